@@ -1,0 +1,22 @@
+// The headless driver: runs a tool's command as the host does, with the frame and pages real
+// but not shown, and applies steps as the user's input queue. Output is one JSON object a line.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct DriverRun {
+  int exitCode = 0;                // 0 when every step ran and the command returned
+  std::vector<std::string> lines;  // the JSON objects printed, in order
+  std::string error;               // which step failed and why (exitCode != 0)
+};
+
+// Loads libVemo30.so from beside the running program once per process (the host's start-up:
+// store, data folder, module entry). FALSE with error when any of it fails.
+bool LoadToolbox(std::string& error);
+
+// Runs COMMAND with the steps ("click", "224", "show", "462", ...). Loads the toolbox first.
+DriverRun RunHeadless(const std::string& command, const std::vector<std::string>& steps);
+
+// As RunHeadless, then saves a picture of the top window as it was after the last step.
+DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps);

@@ -1,0 +1,5 @@
+// Message boxes: modal, with a nested loop in the GUI; answered at once by the headless driver.
+#pragma once
+#include "CString.h"
+
+int AfxMessageBox(LPCTSTR text, UINT nType = MB_OK, UINT nIDHelp = 0);

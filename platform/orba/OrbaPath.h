@@ -1,0 +1,16 @@
+// Installation and user folders.
+#pragma once
+#include <mfc/CString.h>
+
+enum OrbaPathType {
+  ORBA_PATH_HOME = 0,   // $VEMO_HOME: the user's store and data
+  ORBA_PATH_SHARE = 1,  // the shipped files (town database, help pages)
+  ORBA_PATH_DATA = 2,   // $VEMO_HOME/data: the data folder, seeded with the shipped files
+};
+
+// The folder of the given type, ending in '/'. The data folder is created and seeded on first use;
+// when that fails the text is still returned and OrbaPathError() says why.
+CString gKel_GetOrbaPath(OrbaPathType type);
+CString gKel_GetOrbaPath(int type);
+// Why the last preparation of a folder failed; empty when it succeeded.
+std::string OrbaPathError();

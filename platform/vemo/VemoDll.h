@@ -1,0 +1,15 @@
+// The toolbox host in one include.
+#pragma once
+#include "AdsHelp.h"
+#include "CaltInfo.h"
+#include "CheckInt.h"
+#include "CVemoCaltDlg.h"
+#include "CVemoDlg.h"
+#include "CVemoInsTance.h"
+#include "CVemoMainInfo.h"
+#include "CVemoParam.h"
+#include "CVemoSave.h"
+#include "CVemoTabDlg.h"
+#include "CVemoWorkDlg.h"
+#include "TextConvert.h"
+#include "VemoCommand.h"

@@ -1,0 +1,93 @@
+// Resource identifiers of the module: dialog templates, controls and bitmaps.
+#pragma once
+
+// Dialog templates.
+#define IDD_QUARN_EQUATION 960
+#define IDD_QUARN_UNITCONVER 962
+#define IDD_TOOLS_QUAKEFORTIFY 1001
+#define IDD_TOOLS_QUAKEMAGNITUDE 1002
+#define IDD_QUARN_INTERPLT 1681
+
+// Bitmaps.
+#define IDB_INTERPLT_LINE 836
+
+// Shared push button "计  算" / "计算(&O)".
+#define IDC_BTN_CALCULATE 224
+
+// Template 960: equation page.
+#define IDC_RADIO_QUADRATIC 592
+#define IDC_RADIO_CUBIC 593
+#define IDC_RADIO_QUARTIC 594
+#define IDC_EDIT_COEF1 432
+#define IDC_EDIT_COEF2 433
+#define IDC_EDIT_COEF3 434
+#define IDC_EDIT_COEF4 435
+#define IDC_EDIT_COEF5 436
+#define IDC_EDIT_RESULT 462
+
+// Template 1681: interpolation page.
+#define IDC_EDIT_X 558
+#define IDC_EDIT_X1 559
+#define IDC_EDIT_X2 560
+#define IDC_EDIT_Y 563
+#define IDC_EDIT_Y1 564
+#define IDC_EDIT_Y2 565
+#define IDC_PICTURE_LINE 680
+
+// Template 962: unit conversion page.
+#define IDC_GROUP_LONG 671
+#define IDC_GROUP_AREA 659
+#define IDC_GROUP_VOLUME 681
+#define IDC_GROUP_CUBAGE 661
+#define IDC_EDIT_LONG 501
+#define IDC_EDIT_AREA 408
+#define IDC_EDIT_VOLUME 556
+#define IDC_EDIT_CUBAGE 425
+#define IDC_COMBO_LONG1 334
+#define IDC_COMBO_LONG2 306
+#define IDC_COMBO_AREA1 1021
+#define IDC_COMBO_AREA2 304
+#define IDC_COMBO_VOLUME1 361
+#define IDC_COMBO_VOLUME2 307
+#define IDC_COMBO_CUBAGE1 302
+#define IDC_COMBO_CUBAGE2 305
+#define IDC_BTN_LONG 217
+#define IDC_BTN_AREA 218
+#define IDC_BTN_VOLUME 219
+#define IDC_BTN_CUBAGE 220
+#define IDC_EDIT_LONG_RESULT 428
+#define IDC_EDIT_AREA_RESULT 426
+#define IDC_EDIT_VOLUME_RESULT 429
+#define IDC_EDIT_CUBAGE_RESULT 427
+
+// Template 1001: fortification intensity query page.
+#define IDC_COMBO_PROVINCE 617
+#define IDC_COMBO_CITY 254
+#define IDC_COMBO_DISTRICT 204
+#define IDC_LIST_RESULT 654
+#define IDC_BTN_SELECT 655
+
+// Template 1002: seismic grade query page.
+#define IDC_EDIT_PROJECT 616
+#define IDC_COMBO_STRUCTTYPE 727
+#define IDC_COMBO_IMPORTANCE 657
+#define IDC_COMBO_SITE 599
+#define IDC_EDIT_HEIGHT 602
+#define IDC_COMBO_INTENSITY 603
+#define IDC_COMBO_ACCELERATION 201
+#define IDC_COMBO_GROUP 733
+#define IDC_CHECK_SMALL_CLASSB 240
+#define IDC_CHECK_IRREGULAR 241
+#define IDC_CHECK_LARGE_SPAN 242
+#define IDC_CHECK_FRAME_MOMENT 243
+#define IDC_CHECK_PODIUM 244
+#define IDC_CHECK_BASEMENT 245
+#define IDC_EDIT_QUAKE_RESULT 653
+#define IDC_BTN_QUERY 621
+#define IDC_BTN_BOOK 239
+#define IDC_CHECK_GRADE 248
+#define IDC_CHECK_MAXHEIGHT 249
+#define IDC_CHECK_SEISMIC 250
+#define IDC_CHECK_CONSTRUCTION 252
+#define IDC_EDIT_PLACE 203
+#define IDC_BTN_SELECT_PLACE 656
