@@ -1,0 +1,4 @@
+#include "DataItem.h"
+
+CDataItem::CDataItem() = default;
+CDataItem::~CDataItem() = default;
