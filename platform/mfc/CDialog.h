@@ -1,6 +1,7 @@
 // Dialogs made from a template. DoModal owns the modal loop; EndDialog ends it.
 #pragma once
 #include "CWnd.h"
+#include "DialogTemplate.h"
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
@@ -21,15 +22,19 @@ class CDialog : public CWnd {
   virtual BOOL PreTranslateMessage(void* pMsg);
 
   UINT GetTemplateID() const { return m_nIDTemplate; }
+  // A template made at run time rather than found by id (the host's frame).
+  void SetTemplate(const DialogTemplate* tmpl) { m_pTemplate = tmpl; }
   CWnd* GetParentWnd() const { return m_pParentWnd; }
   BOOL IsModalRunning() const { return m_bModalRunning; }
 
  protected:
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
+  const DialogTemplate* m_pTemplate = nullptr;
 
  private:
-  friend class CModalLoop;
+  const DialogTemplate* FindTemplate(UINT nIDTemplate) const;
+  void RunModalLoop();
   BOOL m_bModalRunning = FALSE;
   int m_nModalResult = IDCANCEL;
 

@@ -41,6 +41,18 @@ class CCmdTarget : public CObject {
   const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT code, UINT id) const;
 };
 
+using AFX_PMSG_HELP = BOOL (CCmdTarget::*)(HELPINFO*);
+
+// A help handler stored in an entry: both member pointer types have the same representation.
+template <class T>
+AFX_PMSG AfxHelpHandler(BOOL (T::*handler)(HELPINFO*)) {
+  const auto asBase = static_cast<AFX_PMSG_HELP>(handler);
+  AFX_PMSG stored;
+  static_assert(sizeof stored == sizeof asBase);
+  __builtin_memcpy(&stored, &asBase, sizeof stored);
+  return stored;
+}
+
 #define DECLARE_MESSAGE_MAP()                      \
  protected:                                        \
   static const AFX_MSGMAP* GetThisMessageMap();    \
@@ -49,7 +61,7 @@ class CCmdTarget : public CObject {
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
   const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }    \
   const AFX_MSGMAP* theClass::GetThisMessageMap() {                                     \
-    typedef theClass ThisClass;                                                         \
+    typedef theClass ThisClass [[maybe_unused]];                                        \
     typedef baseClass TheBaseClass;                                                     \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
@@ -71,7 +83,7 @@ class CCmdTarget : public CObject {
 
 #define ON_WM_HELPINFO()                                                                    \
   {WM_HELP, 0, 0, 0, AfxSig_bHELPINFO,                                                     \
-   reinterpret_cast<AFX_PMSG>(static_cast<BOOL (ThisClass::*)(HELPINFO*)>(&ThisClass::OnHelpInfo))},
+   AfxHelpHandler(static_cast<BOOL (ThisClass::*)(HELPINFO*)>(&ThisClass::OnHelpInfo))},
 #define ON_WM_DESTROY() \
   {WM_DESTROY, 0, 0, 0, AfxSig_vv, static_cast<AFX_PMSG>(static_cast<void (ThisClass::*)()>(&ThisClass::OnDestroy))},
 #define ON_WM_PAINT() \

@@ -1,0 +1,127 @@
+#include "CComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cwctype>
+
+#include "QtText.h"
+#include "WindowImpl.h"
+
+namespace {
+
+QComboBox* Box(HWND h) { return qobject_cast<QComboBox*>(mfc::WidgetOf(h)); }
+
+bool StartsWithNoCase(const std::wstring& item, const std::wstring& prefix) {
+  if (prefix.size() > item.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::towlower(item[i]) != std::towlower(prefix[i])) return false;
+  return true;
+}
+
+template <class Match>
+int Search(QComboBox* box, int nStartAfter, Match match) {
+  if (!box) return CB_ERR;
+  const int count = box->count();
+  const int first = nStartAfter < 0 || nStartAfter >= count ? 0 : nStartAfter + 1;
+  for (int k = 0; k < count; ++k) {
+    const int i = (first + k) % count;
+    if (match(mfc::FromQt(box->itemText(i)))) return i;
+  }
+  return CB_ERR;
+}
+
+}  // namespace
+
+int CComboBox::AddString(LPCTSTR text) {
+  QComboBox* box = Box(m_hWnd);
+  if (!box) return CB_ERR;
+  // Adding an item never changes the edit field or the selection.
+  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
+  const int selected = box->currentIndex();
+  box->addItem(mfc::ToQt(text ? text : L""));
+  box->setCurrentIndex(selected);
+  if (box->isEditable()) box->lineEdit()->setText(edit);
+  return box->count() - 1;
+}
+
+int CComboBox::InsertString(int nIndex, LPCTSTR text) {
+  QComboBox* box = Box(m_hWnd);
+  if (!box) return CB_ERR;
+  if (nIndex < 0 || nIndex > box->count()) nIndex = box->count();
+  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
+  const int selected = box->currentIndex();
+  box->insertItem(nIndex, mfc::ToQt(text ? text : L""));
+  box->setCurrentIndex(selected >= nIndex ? selected + 1 : selected);
+  if (box->isEditable()) box->lineEdit()->setText(edit);
+  return nIndex;
+}
+
+int CComboBox::DeleteString(UINT nIndex) {
+  QComboBox* box = Box(m_hWnd);
+  if (!box || static_cast<int>(nIndex) >= box->count()) return CB_ERR;
+  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
+  box->removeItem(static_cast<int>(nIndex));
+  if (box->isEditable()) box->lineEdit()->setText(edit);
+  return box->count();
+}
+
+// Empties the list and its selection; a box with an edit field keeps its edit text.
+void CComboBox::ResetContent() {
+  QComboBox* box = Box(m_hWnd);
+  if (!box) return;
+  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
+  box->clear();
+  if (box->isEditable()) box->lineEdit()->setText(edit);
+}
+
+int CComboBox::GetCount() const {
+  QComboBox* box = Box(m_hWnd);
+  return box ? box->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+  QComboBox* box = Box(m_hWnd);
+  return box ? box->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect) {
+  QComboBox* box = Box(m_hWnd);
+  if (!box) return CB_ERR;
+  if (nSelect < 0 || nSelect >= box->count()) {
+    box->setCurrentIndex(-1);
+    if (box->isEditable()) box->lineEdit()->clear();
+    return CB_ERR;
+  }
+  box->setCurrentIndex(nSelect);
+  if (box->isEditable()) box->lineEdit()->setText(box->itemText(nSelect));
+  return nSelect;
+}
+
+void CComboBox::GetLBText(int nIndex, CString& text) const {
+  QComboBox* box = Box(m_hWnd);
+  text = box && nIndex >= 0 && nIndex < box->count() ? mfc::FromQt(box->itemText(nIndex)) : std::wstring();
+}
+
+int CComboBox::GetLBTextLen(int nIndex) const {
+  CString text;
+  GetLBText(nIndex, text);
+  return text.GetLength();
+}
+
+int CComboBox::FindString(int nStartAfter, LPCTSTR text) const {
+  const std::wstring prefix = text ? text : L"";
+  return Search(Box(m_hWnd), nStartAfter, [&](const std::wstring& item) { return StartsWithNoCase(item, prefix); });
+}
+
+int CComboBox::FindStringExact(int nStartAfter, LPCTSTR text) const {
+  const std::wstring wanted = text ? text : L"";
+  return Search(Box(m_hWnd), nStartAfter, [&](const std::wstring& item) {
+    return item.size() == wanted.size() && StartsWithNoCase(item, wanted);
+  });
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCTSTR text) {
+  const int index = FindString(nStartAfter, text);
+  if (index != CB_ERR) SetCurSel(index);
+  return index;
+}

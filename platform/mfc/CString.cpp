@@ -1,0 +1,211 @@
+#include "CString.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <vector>
+
+#include "CException.h"
+
+wchar_t CString::GetAt(int index) const {
+  if (index < 0 || index >= GetLength()) AfxThrowInvalidArgException();
+  return m_str[static_cast<size_t>(index)];
+}
+
+void CString::SetAt(int index, wchar_t ch) {
+  if (index < 0 || index >= GetLength()) AfxThrowInvalidArgException();
+  m_str[static_cast<size_t>(index)] = ch;
+}
+
+namespace {
+
+// The module's formats follow the Windows wide convention (%s, %c take wide arguments);
+// glibc's wide printf wants %ls and %lc for those.
+std::wstring ToGlibcFormat(const wchar_t* format) {
+  std::wstring out;
+  for (const wchar_t* p = format; *p; ++p) {
+    out += *p;
+    if (*p != L'%') continue;
+    if (p[1] == L'%') {
+      out += *++p;
+      continue;
+    }
+    // Flags, width, precision.
+    while (p[1] && std::wcschr(L"-+ #0123456789.*", p[1])) out += *++p;
+    bool hasLength = false;
+    while (p[1] && std::wcschr(L"hlLqjzt", p[1])) {
+      hasLength = true;
+      out += *++p;
+    }
+    if ((p[1] == L's' || p[1] == L'c') && !hasLength) out += L'l';
+    if (p[1]) out += *++p;
+  }
+  return out;
+}
+
+}  // namespace
+
+void CString::FormatV(const wchar_t* format, va_list args) {
+  const std::wstring glibcFormat = ToGlibcFormat(format);
+  std::vector<wchar_t> buffer(256);
+  for (;;) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vswprintf(buffer.data(), buffer.size(), glibcFormat.c_str(), copy);
+    va_end(copy);
+    if (n >= 0) {
+      m_str.assign(buffer.data(), static_cast<size_t>(n));
+      return;
+    }
+    if (buffer.size() > (1u << 24)) {  // a format error, not a short buffer
+      m_str.clear();
+      return;
+    }
+    buffer.resize(buffer.size() * 4);
+  }
+}
+
+void CString::Format(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  FormatV(format, args);
+  va_end(args);
+}
+
+void CString::AppendFormat(const wchar_t* format, ...) {
+  CString piece;
+  va_list args;
+  va_start(args, format);
+  piece.FormatV(format, args);
+  va_end(args);
+  m_str += piece.m_str;
+}
+
+CString& CString::TrimLeft() {
+  size_t i = 0;
+  while (i < m_str.size() && std::iswspace(m_str[i])) ++i;
+  m_str.erase(0, i);
+  return *this;
+}
+
+CString& CString::TrimRight() {
+  size_t n = m_str.size();
+  while (n > 0 && std::iswspace(m_str[n - 1])) --n;
+  m_str.resize(n);
+  return *this;
+}
+
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+
+int CString::Compare(const wchar_t* other) const { return m_str.compare(other ? other : L""); }
+
+int CString::CompareNoCase(const wchar_t* other) const {
+  CString a(*this), b(other);
+  return a.MakeLower().Compare(b.MakeLower());
+}
+
+CString CString::Left(int count) const {
+  if (count < 0) count = 0;
+  return CString(m_str.substr(0, static_cast<size_t>(count)));
+}
+
+CString CString::Right(int count) const {
+  if (count < 0) count = 0;
+  if (count >= GetLength()) return *this;
+  return CString(m_str.substr(m_str.size() - static_cast<size_t>(count)));
+}
+
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+
+CString CString::Mid(int first, int count) const {
+  if (first < 0) first = 0;
+  if (count < 0 || first >= GetLength()) return CString();
+  return CString(m_str.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+int CString::Find(const wchar_t* sub, int start) const {
+  if (start < 0 || start > GetLength()) return -1;
+  const size_t pos = m_str.find(sub ? sub : L"", static_cast<size_t>(start));
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(wchar_t ch, int start) const {
+  const wchar_t sub[2] = {ch, 0};
+  return Find(sub, start);
+}
+
+int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
+  const std::wstring from = oldText ? oldText : L"";
+  const std::wstring to = newText ? newText : L"";
+  if (from.empty()) return 0;
+  int count = 0;
+  for (size_t pos = m_str.find(from); pos != std::wstring::npos; pos = m_str.find(from, pos + to.size())) {
+    m_str.replace(pos, from.size(), to);
+    ++count;
+  }
+  return count;
+}
+
+CString& CString::MakeUpper() {
+  for (auto& ch : m_str) ch = static_cast<wchar_t>(std::towupper(ch));
+  return *this;
+}
+
+CString& CString::MakeLower() {
+  for (auto& ch : m_str) ch = static_cast<wchar_t>(std::towlower(ch));
+  return *this;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  std::string out;
+  for (wchar_t wc : text) {
+    auto c = static_cast<std::uint32_t>(wc);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::wstring FromUtf8(const std::string& text) {
+  std::wstring out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    std::uint32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
+    bool valid = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cb = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((cb & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if (!valid) {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
+    out += static_cast<wchar_t>(c);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}

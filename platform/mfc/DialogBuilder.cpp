@@ -1,0 +1,242 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CDialog.h"
+#include "CEdit.h"
+#include "CListCtrl.h"
+#include "CStatic.h"
+#include "FocusTracker.h"
+#include "HeadlessDriver.h"
+#include "ModalWindow.h"
+#include "QtText.h"
+#include "WindowImpl.h"
+
+namespace mfc {
+
+int DluToPixelsX(int dlu) { return dlu * 6 / 4; }
+int DluToPixelsY(int dlu) { return dlu * 12 / 8; }
+
+QFont TemplateFont() {
+  QFont font(QStringLiteral("AR PL UMing CN"));
+  font.setPixelSize(12);
+  return font;
+}
+
+std::wstring WidgetText(HWND h) {
+  QWidget* w = WidgetOf(h);
+  if (!w) return {};
+  if (h->isDialog) return FromQt(w->window()->windowTitle());
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQt(e->text());
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return FromQt(e->toPlainText().replace('\n', QStringLiteral("\r\n")));
+  if (auto* c = qobject_cast<QComboBox*>(w)) return FromQt(c->isEditable() ? c->lineEdit()->text() : c->currentText());
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQt(b->text());
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQt(g->title());
+  if (auto* l = qobject_cast<QLabel*>(w)) return FromQt(l->text());
+  return {};
+}
+
+void SetWidgetText(HWND h, const std::wstring& text) {
+  QWidget* w = WidgetOf(h);
+  if (!w) return;
+  const QString q = ToQt(text);
+  if (h->isDialog) {
+    w->window()->setWindowTitle(q);
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(q);
+    e->setCursorPosition(0);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    QString plain = q;
+    e->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->isEditable()) c->lineEdit()->setText(q);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(q);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    g->setTitle(q);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(q);
+  }
+}
+
+namespace {
+
+std::unique_ptr<CWnd> MakeWrapper(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::Group: return std::make_unique<CButton>();
+    case ControlKind::Edit: return std::make_unique<CEdit>();
+    case ControlKind::Combo: return std::make_unique<CComboBox>();
+    case ControlKind::List: return std::make_unique<CListCtrl>();
+    case ControlKind::Static:
+    case ControlKind::Picture: return std::make_unique<CStatic>();
+  }
+  return std::make_unique<CWnd>();
+}
+
+// In the GUI, Qt's user-only signals become the control's notifications; the headless driver
+// notifies by itself.
+void ConnectUserSignals(HWND h, QWidget* w) {
+  if (AfxGetHeadlessDriver()) return;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    QObject::connect(b, &QAbstractButton::clicked, [h] { NotifyParent(h, BN_CLICKED); });
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    QObject::connect(c, &QComboBox::activated, [h, c](int index) {
+      if (c->isEditable()) c->lineEdit()->setText(c->itemText(index));
+      NotifyParent(h, CBN_SELCHANGE);
+    });
+  }
+}
+
+QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
+  const QString text = ToQt(t.text ? t.text : L"");
+  switch (t.kind) {
+    case ControlKind::Button: {
+      auto* b = new QPushButton(text, parent);
+      b->setAutoDefault(false);
+      b->setFlat((t.style & BS_FLAT) != 0);
+      return b;
+    }
+    case ControlKind::Check: return new QCheckBox(text, parent);
+    case ControlKind::Radio: {
+      auto* r = new QRadioButton(text, parent);
+      r->setAutoExclusive(false);  // the group's QButtonGroup keeps one checked
+      return r;
+    }
+    case ControlKind::Edit: {
+      if (t.style & ES_MULTILINE) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setReadOnly((t.style & ES_READONLY) != 0);
+        e->setLineWrapMode((t.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        return e;
+      }
+      auto* e = new QLineEdit(parent);
+      e->setReadOnly((t.style & ES_READONLY) != 0);
+      e->setFrame((t.style & WS_BORDER) != 0);
+      return e;
+    }
+    case ControlKind::Combo: {
+      auto* c = new QComboBox(parent);
+      const bool editable = (t.style & 0x3) == CBS_DROPDOWN;
+      c->setEditable(editable);
+      if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+      }
+      return c;
+    }
+    case ControlKind::List: {
+      auto* l = new QTreeWidget(parent);
+      l->setRootIsDecorated(false);
+      l->setColumnCount(0);
+      l->setHeaderLabels({});
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      l->setSelectionBehavior(QAbstractItemView::SelectRows);
+      l->header()->setStretchLastSection(false);
+      return l;
+    }
+    case ControlKind::Static: return new QLabel(text, parent);
+    case ControlKind::Picture: {
+      auto* l = new QLabel(parent);
+      if (t.style & SS_CENTERIMAGE) l->setAlignment(Qt::AlignCenter);
+      return l;
+    }
+    case ControlKind::Group: return new QGroupBox(text, parent);
+  }
+  return new QWidget(parent);
+}
+
+int VisibleHeight(const ControlTemplate& t) {
+  // A combo box's template height is that of its dropped list.
+  return t.kind == ControlKind::Combo ? std::min(t.cy, 14) : t.cy;
+}
+
+}  // namespace
+
+HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent, QWidget* parentWidget) {
+  auto* h = new HWND__;
+  h->isDialog = true;
+  h->dialogTmpl = &tmpl;
+  h->style = tmpl.style;
+  h->parent = parent;
+  QWidget* w = parentWidget ? new QWidget(parentWidget) : new ModalWindow(h);
+  w->setFont(TemplateFont());
+  w->setFixedSize(DluToPixelsX(tmpl.cx), DluToPixelsY(tmpl.cy));
+  h->widget = w;
+  RegisterWidget(w, h);
+  dialog.SubclassWindow(h);
+  if (parent) parent->children.push_back(h);
+
+  QButtonGroup* group = nullptr;
+  std::vector<QWidget*> groupBoxes;
+  for (const ControlTemplate& t : tmpl.controls) {
+    auto* c = new HWND__;
+    c->kind = t.kind;
+    c->id = t.id;
+    c->style = t.style;
+    c->tmpl = &t;
+    c->parent = h;
+    QWidget* cw = MakeWidget(t, w);
+    cw->setGeometry(DluToPixelsX(t.x), DluToPixelsY(t.y), DluToPixelsX(t.cx), DluToPixelsY(VisibleHeight(t)));
+    cw->setHidden((t.style & WS_VISIBLE) == 0);
+    cw->setEnabled((t.style & WS_DISABLED) == 0);
+    cw->setFocusPolicy(t.kind == ControlKind::Static || t.kind == ControlKind::Picture || t.kind == ControlKind::Group
+                           ? Qt::NoFocus
+                           : Qt::StrongFocus);
+    if (t.kind == ControlKind::Group) groupBoxes.push_back(cw);
+    if (t.kind == ControlKind::Radio) {
+      if (!group || (t.style & WS_GROUP)) {
+        group = new QButtonGroup(w);
+        group->setExclusive(true);
+      }
+      group->addButton(static_cast<QAbstractButton*>(cw));
+      c->radioGroup = group;
+    } else if (t.style & WS_GROUP) {
+      group = nullptr;
+    }
+    c->widget = cw;
+    c->defaultWrapper = MakeWrapper(t.kind);
+    c->defaultWrapper->m_hWnd = c;
+    RegisterWidget(cw, c);
+    ConnectUserSignals(c, cw);
+    h->children.push_back(c);
+  }
+  for (QWidget* g : groupBoxes) g->lower();
+  return h;
+}
+
+void DestroyDialogWindow(HWND dialog) {
+  if (!dialog) return;
+  if (CWnd* owner = CWnd::FromHandle(dialog)) owner->Dispatch(WM_DESTROY, 0, 0);
+  for (HWND child : std::vector<HWND>(dialog->children))
+    if (child->isDialog) DestroyDialogWindow(child);
+  ForgetFocus(dialog);
+  if (dialog->parent) std::erase(dialog->parent->children, dialog);
+  for (HWND child : dialog->children) {
+    if (child->owner) child->owner->m_hWnd = nullptr;
+    if (child->defaultWrapper) child->defaultWrapper->m_hWnd = nullptr;
+    UnregisterWidget(child->widget);
+    delete child;
+  }
+  dialog->children.clear();
+  if (dialog->owner) dialog->owner->m_hWnd = nullptr;
+  UnregisterWidget(dialog->widget);
+  delete dialog->widget.data();
+  delete dialog;
+}
+
+}  // namespace mfc

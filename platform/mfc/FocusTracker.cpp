@@ -1,0 +1,51 @@
+#include "FocusTracker.h"
+
+#include <vector>
+
+#include "CWnd.h"
+#include "WindowImpl.h"
+
+namespace mfc {
+namespace {
+
+HWND g_focus = nullptr;
+std::vector<HWND> g_saved;  // the focus of each window under an open modal window
+
+bool IsInside(HWND control, HWND window) {
+  for (HWND h = control; h; h = h->parent)
+    if (h == window) return true;
+  return false;
+}
+
+}  // namespace
+
+HWND FocusedWindow() { return g_focus; }
+
+void MoveFocus(HWND target, bool qtAlready) {
+  HWND old = g_focus;
+  g_focus = target;
+  if (target && !qtAlready && target->widget) target->widget->setFocus(Qt::OtherFocusReason);
+  if (old && old != target) NotifyParent(old, KillFocusCode(old));
+}
+
+void FocusLeavesForModal() {
+  HWND old = g_focus;
+  g_saved.push_back(old);
+  g_focus = nullptr;
+  if (old) NotifyParent(old, KillFocusCode(old));
+}
+
+void FocusReturnsFromModal() {
+  if (g_saved.empty()) return;
+  g_focus = g_saved.back();
+  g_saved.pop_back();
+  if (g_focus && g_focus->widget) g_focus->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ForgetFocus(HWND window) {
+  if (g_focus && IsInside(g_focus, window)) g_focus = nullptr;
+  for (HWND& h : g_saved)
+    if (h && IsInside(h, window)) h = nullptr;
+}
+
+}  // namespace mfc

@@ -1,0 +1,51 @@
+#include "ModalWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include "CWnd.h"
+#include "WindowImpl.h"
+
+namespace mfc {
+
+ModalWindow::ModalWindow(HWND dialog) : m_dialog(dialog) { setWindowFlag(Qt::WindowContextHelpButtonHint, false); }
+
+void ModalWindow::EndLoop(int result) {
+  m_ending = true;
+  done(result);
+}
+
+void ModalWindow::Command(int id) {
+  if (CWnd* owner = CWnd::FromHandle(m_dialog)) owner->Dispatch(WM_COMMAND, BN_CLICKED, static_cast<UINT>(id));
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+    Command(IDOK);
+    return;
+  }
+  if (event->key() == Qt::Key_F1) {
+    HELPINFO info;
+    if (CWnd* owner = CWnd::FromHandle(m_dialog)) owner->Dispatch(WM_HELP, 0, 0, &info);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ModalWindow::closeEvent(QCloseEvent* event) {
+  if (m_ending) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  Command(IDCANCEL);
+}
+
+void ModalWindow::reject() {
+  if (m_ending) QDialog::reject();
+  else Command(IDCANCEL);
+}
+
+}  // namespace mfc

@@ -1,0 +1,62 @@
+// What stands behind an HWND: the Qt widget of a dialog or a control, and the layer's state for it.
+// Platform code only (it brings Qt in).
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "DialogTemplate.h"
+#include "WinTypes.h"
+
+class CWnd;
+class CDialog;
+class QButtonGroup;
+
+struct HWND__ {
+  QPointer<QWidget> widget;
+  bool isDialog = false;
+  bool isFrame = false;       // the host's frame: its own buttons are not page controls
+  ControlKind kind = ControlKind::Static;
+  int id = -1;
+  DWORD style = 0;
+  DWORD exStyle = 0;          // list-view extended style
+  const ControlTemplate* tmpl = nullptr;
+  const DialogTemplate* dialogTmpl = nullptr;
+  HWND__* parent = nullptr;   // the dialog a control belongs to; the parent window of a dialog
+  CWnd* owner = nullptr;      // the object that stands for the window (DDX_Control binds members)
+  std::unique_ptr<CWnd> defaultWrapper;  // the layer's own object for a control
+  std::vector<HWND__*> children;         // a dialog's controls in template order, then child dialogs
+  QWidget* childHost = nullptr;          // where child dialogs of this window are placed
+  QButtonGroup* radioGroup = nullptr;
+};
+
+namespace mfc {
+
+inline HWND__* Impl(HWND h) { return h; }
+QWidget* WidgetOf(HWND h);
+// The window whose widget this is (nullptr when the widget is no window of the layer).
+HWND HwndOf(const QWidget* widget);
+void RegisterWidget(QWidget* widget, HWND h);
+void UnregisterWidget(QWidget* widget);
+
+// Dialog units to pixels for the 9-point Song-style template font.
+int DluToPixelsX(int dlu);
+int DluToPixelsY(int dlu);
+QFont TemplateFont();
+
+// Creates the widgets of a dialog and its controls from a template; parentWidget nullptr makes
+// a top-level window. The dialog object owns the returned window.
+HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent, QWidget* parentWidget);
+// Sends WM_DESTROY to the dialog and its child dialogs, then deletes the widgets.
+void DestroyDialogWindow(HWND dialog);
+
+// Notifications, as the user causes them.
+void NotifyParent(HWND control, UINT code);
+UINT KillFocusCode(HWND control);
+
+// Every control of a window and of its child dialogs, in template order (frame buttons excluded).
+std::vector<HWND> PageControls(HWND window);
+HWND FindControl(HWND window, int id);
+
+}  // namespace mfc
