@@ -1,0 +1,25 @@
+// Complex numbers for the root finders, and the root list they fill.
+#pragma once
+#include <mfc/afxwin.h>
+
+class CComplex {
+ public:
+  CComplex();
+  CComplex(double re, double im);
+
+  CComplex operator+(const CComplex& b) const;
+  CComplex operator-(const CComplex& b) const;
+  CComplex operator*(const CComplex& b) const;
+  CComplex operator/(const CComplex& b) const;
+
+  // The number raised to the integer power n, by the polar form.
+  CComplex Pow(int n) const;
+  // Fills list with the number itself followed by its n n-th roots, the principal root first.
+  BOOL Roots(CArray<CComplex, CComplex>& list, int n) const;
+
+  double Real;
+  double Imag;
+};
+
+CComplex ComplexPow(CComplex z, int n);
+BOOL ComplexRoots(CArray<CComplex, CComplex>& list, CComplex z, int n);

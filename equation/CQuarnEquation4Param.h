@@ -1,0 +1,32 @@
+// Quartic equations a*x^4 + b*x^3 + c*x^2 + d*x + e = 0 (a not zero): the pure quartic and the
+// biquadratic directly, every other one by Ferrari's method.
+#pragma once
+#include <vemo/VemoDll.h>
+
+#include "CComplex.h"
+
+// Stored in place of a root that is not real.
+const CComplex QUARN_NONREAL_ROOT(0, 0.01);
+
+class CQuarnEquation4Param : public CVemoParam {
+  DECLARE_DYNAMIC(CQuarnEquation4Param)
+
+ public:
+  CQuarnEquation4Param();
+  CQuarnEquation4Param(double a, double b, double c, double d, double e);
+
+  // One real root y of the resolvent cubic 8y^3 - 4Cy^2 + (2BD - 8E)y + (4C - B^2)E - D^2 = 0
+  // of the normalised quartic x^4 + Bx^3 + Cx^2 + Dx + E.
+  double CalcResolventRoot(double a, double b, double c, double d, double e);
+  // t = sqrt(8y + B^2 - 4C), the principal complex square root.
+  CComplex CalcResolventSqrt(double a, double b, double c, double d, double e);
+  // Writes the four roots; TRUE in every case.
+  BOOL Solve();
+
+  double CoefA = 0;
+  double CoefB = 0;
+  double CoefC = 0;
+  double CoefD = 0;
+  double CoefE = 0;
+  CComplex Root[4];
+};

@@ -1,0 +1,183 @@
+#include "CQuarnEquationCtrlParam.h"
+
+#include <cmath>
+
+#include "CQuarnEquation2Param.h"
+#include "CQuarnEquation3Param.h"
+#include "CQuarnEquation4Param.h"
+
+IMPLEMENT_DYNAMIC(CQuarnEquationCtrlParam, CVemoParam)
+
+namespace {
+
+// A quartic root counts as real when |Imag| is strictly below this; the non-real marker never does.
+const double REAL_ROOT_IMAG_BOUND = 1e-6;
+
+}  // namespace
+
+CQuarnEquationCtrlParam::CQuarnEquationCtrlParam() = default;
+
+CQuarnEquationCtrlParam::CQuarnEquationCtrlParam(double c1, double c2, double c3, double c4, double c5, int type)
+    : Coef1(c1), Coef2(c2), Coef3(c3), Coef4(c4), Coef5(c5), EquationType(type) {
+  SolveEquation();
+}
+
+CQuarnEquationCtrlParam::~CQuarnEquationCtrlParam() = default;
+
+int CQuarnEquationCtrlParam::SolveEquation() {
+  ResultNumber = 0;
+  switch (EquationType) {
+    case 0: {
+      CQuarnEquation2Param quadratic(Coef3, Coef4, Coef5);
+      switch (quadratic.Solve()) {
+        case -1:
+          return 0;
+        case 0:
+          return 1;
+        case 1:
+          Result[0] = quadratic.X1;
+          ResultNumber = 1;
+          return 2;
+        case 2:
+          Result[0] = quadratic.X1;
+          Result[1] = quadratic.X2;
+          ResultNumber = 2;
+          return 3;
+        case 3:
+          return 4;
+      }
+      break;
+    }
+    case 1: {
+      CQuarnEquation3Param cubic(Coef2, Coef3, Coef4, Coef5);
+      int code = cubic.Solve(Coef2, Coef3, Coef4, Coef5);
+      if (code == 1) {
+        Result[0] = cubic.X1;
+        ResultNumber = 1;
+        return 5;
+      }
+      if (code == 2 || code == 3) {
+        Result[0] = cubic.X1;
+        Result[1] = cubic.X2;
+        Result[2] = cubic.X3;
+        ResultNumber = 3;
+        return code == 2 ? 6 : 7;
+      }
+      break;
+    }
+    case 2: {
+      CQuarnEquation4Param quartic(Coef1, Coef2, Coef3, Coef4, Coef5);
+      if (!quartic.Solve()) return 8;
+      // In the solver's order, neither sorted nor merged.
+      for (const CComplex& root : quartic.Root) {
+        if (fabs(root.Imag) < REAL_ROOT_IMAG_BOUND) Result[ResultNumber++] = root.Real;
+      }
+      return ResultNumber > 0 ? 9 : 8;
+    }
+  }
+  GetListData();
+  return -1;
+}
+
+int CQuarnEquationCtrlParam::ReadParam(const CString& key) {
+  int result = CVemoParam::ReadParam(key);
+  CVemoSave::GetValue(key + L"/Coef1", Coef1, Coef1);
+  CVemoSave::GetValue(key + L"/Coef2", Coef2, Coef2);
+  CVemoSave::GetValue(key + L"/Coef3", Coef3, Coef3);
+  CVemoSave::GetValue(key + L"/Coef4", Coef4, Coef4);
+  CVemoSave::GetValue(key + L"/Coef5", Coef5, Coef5);
+  CVemoSave::GetValue(key + L"/EquationType", EquationType, EquationType);
+  CVemoSave::GetValue(key + L"/strResult", strResult, strResult);
+  CVemoSave::GetValue(key + L"/ResultNumber", ResultNumber, ResultNumber);
+  return result & 1;
+}
+
+int CQuarnEquationCtrlParam::WriteParam(const CString& key) {
+  int result = CVemoParam::WriteParam(key);
+  CVemoSave::SetValue(key + L"/Coef1", Coef1);
+  CVemoSave::SetValue(key + L"/Coef2", Coef2);
+  CVemoSave::SetValue(key + L"/Coef3", Coef3);
+  CVemoSave::SetValue(key + L"/Coef4", Coef4);
+  CVemoSave::SetValue(key + L"/Coef5", Coef5);
+  CVemoSave::SetValue(key + L"/EquationType", EquationType);
+  CVemoSave::SetValue(key + L"/strResult", strResult);
+  CVemoSave::SetValue(key + L"/ResultNumber", ResultNumber);
+  return result & 1;
+}
+
+int CQuarnEquationCtrlParam::Calculate() {
+  int code = SolveEquation();
+  strResult = L"";
+  switch (code) {
+    case 0:
+      strResult = L"方程无解！\r\n";
+      break;
+    case 1:
+      strResult = L"方程的根为 0 \r\n";
+      break;
+    case 2:
+      strResult.Format(L"X=%.3lf", Result[0]);
+      break;
+    case 3:
+      strResult.Format(L"X=%.3lf  \r\nX=%.3lf  \r\n", Result[0], Result[1]);
+      break;
+    case 4:
+      strResult = L"方程的根为任意实数 \r\n";
+      break;
+    case 5:
+      strResult.Format(L"X=%.3lf \r\n", Result[0]);
+      break;
+    case 6:
+    case 7:
+      strResult.Format(L"X=%.3lf \r\nX=%.3lf \r\nX=%.3lf \r\n", Result[0], Result[1], Result[2]);
+      break;
+    case 8:
+      strResult = L"方程无实根！";
+      break;
+    case 9:
+      for (int i = 0; i < ResultNumber; i++) strResult.AppendFormat(L"X=%.3lf\r\n", Result[i]);
+      break;
+  }
+  return TRUE;
+}
+
+int CQuarnEquationCtrlParam::BuildWordS() { return TRUE; }
+
+int CQuarnEquationCtrlParam::BuildWordC() { return TRUE; }
+
+void CQuarnEquationCtrlParam::GetListData() {
+  strCmdType = L"方程求根";
+  switch (EquationType) {
+    case 0:
+      strDimInfo.Format(L"二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef3, Coef4, Coef5);
+      break;
+    case 1:
+      strDimInfo.Format(L"三次项 %.2f\r\n二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef2, Coef3, Coef4, Coef5);
+      break;
+    case 2:
+      strDimInfo.Format(L"四次项 %.2f \r\n三次项 %.2f\r\n二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef1, Coef2,
+                        Coef3, Coef4, Coef5);
+      break;
+  }
+  g_VemoMainInfo.SetCurCmdType(strCmdType);
+  g_VemoMainInfo.SetCurCmdDimInfo(strDimInfo);
+  g_VemoMainInfo.SetCurCmdLoadInfo(L"");
+  g_VemoMainInfo.SetCurCmdResultInfo(strResult);
+  g_VemoMainInfo.SetCurCmdBPrint(1);
+}
+
+void CQuarnEquationCtrlParam::InitDefaultParam() {
+  Coef1 = 0;
+  Coef2 = 0;
+  Coef3 = 1;
+  Coef4 = 1;
+  Coef5 = 1;
+  strResult = L"";
+  EquationType = 0;
+  ResultNumber = 0;
+}
+
+int CQuarnEquationCtrlParam::OnHelpInfo(HELPINFO* /*pHelpInfo*/) {
+  AdsHelp(L"Orba.chm", L"QFCHG", 0);
+  return TRUE;
+}
