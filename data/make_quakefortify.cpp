@@ -1,0 +1,214 @@
+// Builds the shipped town database QuakeFortify.dat from the town table CSV:
+//   make_quakefortify TOWNS.csv QuakeFortify.dat
+// Rows are grouped by province in the order of the province list, keeping their order within
+// a province; the group index has one entry per province that has rows. Texts are stored in
+// GBK with a terminating zero byte; a text that does not fit its field, a province spelled
+// otherwise than in the list, or any malformed row stops the build.
+#include <iconv.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fortify/QuakeFortifyProvinces.h"
+
+namespace {
+
+// Header texts of the shipped file: edition, code, part and subject of the table.
+constexpr const char* kHeadText1 = "V2010";
+constexpr const char* kHeadText2 = "GB 50011-2010";
+constexpr const char* kHeadText3 = "附录A";
+constexpr const char* kHeadText4 = "我国主要城镇抗震设防烈度";
+
+constexpr std::string_view kCsvHeader = "province,city,district,intensity,acceleration,group,remark";
+
+struct Town {
+  std::string province, city, district, remark;  // UTF-8
+  std::int32_t intensity = 0;
+  double acceleration = 0;
+  std::int32_t group = 0;
+};
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+    if (m_cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no conversion to ") + to);
+  }
+  ~Converter() { iconv_close(m_cd); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // The whole input converted; a character the target cannot hold is an error.
+  std::string Convert(const char* data, size_t size) {
+    std::string out(size * 4 + 16, '\0');
+    char* in = const_cast<char*>(data);
+    size_t inLeft = size;
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+      throw std::runtime_error("text cannot be converted: " + std::string(data, size));
+    out.resize(out.size() - outLeft);
+    return out;
+  }
+
+ private:
+  iconv_t m_cd;
+};
+
+// Little-endian, field by field.
+class RecordWriter {
+ public:
+  explicit RecordWriter(Converter& gbk) : m_gbk(gbk) {}
+
+  void Text(const std::string& utf8, size_t width) {
+    const std::string bytes = m_gbk.Convert(utf8.data(), utf8.size());
+    if (bytes.size() + 1 > width)
+      throw std::runtime_error("text too long for its " + std::to_string(width) + "-byte field: " + utf8);
+    m_bytes += bytes;
+    m_bytes.append(width - bytes.size(), '\0');
+  }
+  void Int32(std::uint32_t value) {
+    for (int i = 0; i < 4; ++i, value >>= 8) m_bytes += static_cast<char>(value & 0xFF);
+  }
+  void Double(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i, bits >>= 8) m_bytes += static_cast<char>(bits & 0xFF);
+  }
+  const std::string& Bytes() const { return m_bytes; }
+
+ private:
+  Converter& m_gbk;
+  std::string m_bytes;
+};
+
+template <class Number>
+Number ParseNumber(std::string_view text, const std::string& where) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::runtime_error(where + ": not a number: " + std::string(text));
+  return value;
+}
+
+std::vector<std::string> ProvinceNames() {
+  Converter utf8("UTF-8", "WCHAR_T");
+  std::vector<std::string> names;
+  for (const wchar_t* name : g_szQuakeProvinces)
+    names.push_back(utf8.Convert(reinterpret_cast<const char*>(name), std::wcslen(name) * sizeof(wchar_t)));
+  return names;
+}
+
+// The towns of the CSV, grouped by the province list's order.
+std::vector<std::vector<Town>> ReadTowns(const char* path, const std::vector<std::string>& provinces) {
+  std::ifstream csv(path);
+  if (!csv) throw std::runtime_error(std::string("cannot open ") + path);
+  std::string line;
+  // A line may end in CR LF when the table was edited elsewhere.
+  const auto readLine = [&csv, &line] {
+    if (!std::getline(csv, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  };
+  if (!readLine() || line != kCsvHeader) throw std::runtime_error("unexpected CSV header");
+
+  std::vector<std::vector<Town>> groups(provinces.size());
+  for (int lineNumber = 2; readLine(); ++lineNumber) {
+    const std::string where = std::string(path) + ":" + std::to_string(lineNumber);
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+      const size_t comma = line.find(',', start);
+      fields.push_back(line.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    if (fields.size() != 7) throw std::runtime_error(where + ": expected 7 fields");
+    if (line.find('"') != std::string::npos) throw std::runtime_error(where + ": quoted fields are not supported");
+
+    Town town{fields[0], fields[1], fields[2], fields[6], ParseNumber<std::int32_t>(fields[3], where),
+              ParseNumber<double>(fields[4], where), ParseNumber<std::int32_t>(fields[5], where)};
+    size_t group = 0;
+    while (group < provinces.size() && provinces[group] != town.province) ++group;
+    if (group == provinces.size()) throw std::runtime_error(where + ": province not in the list: " + town.province);
+    groups[group].push_back(std::move(town));
+  }
+  return groups;
+}
+
+std::string BuildFile(const std::vector<std::vector<Town>>& groups, const std::vector<std::string>& provinces) {
+  Converter gbk("GBK", "UTF-8");
+  std::uint32_t dataCount = 0, indexCount = 0;
+  for (const auto& towns : groups) {
+    dataCount += static_cast<std::uint32_t>(towns.size());
+    indexCount += towns.empty() ? 0 : 1;
+  }
+
+  RecordWriter file(gbk);
+  file.Text(kHeadText1, 6);
+  file.Text(kHeadText2, 20);
+  file.Text(kHeadText3, 20);
+  file.Text(kHeadText4, 30);
+  file.Int32(dataCount);
+  file.Int32(indexCount);
+  file.Text("", 25);  // no last query yet
+  file.Text("", 20);
+  file.Text("", 30);
+
+  // Index entries: the province, its paragraph of the table as code, the number of its
+  // records, and the number of the group's first record.
+  std::uint32_t firstRecord = 0;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (groups[g].empty()) continue;
+    file.Text(provinces[g], 25);
+    file.Text("A.0." + std::to_string(g + 1), 7);
+    file.Int32(static_cast<std::uint32_t>(groups[g].size()));
+    file.Int32(firstRecord);
+    firstRecord += static_cast<std::uint32_t>(groups[g].size());
+  }
+
+  for (const auto& towns : groups) {
+    for (const Town& town : towns) {
+      file.Text(town.province, 25);
+      file.Text(town.city, 60);
+      file.Text(town.district, 30);
+      file.Int32(static_cast<std::uint32_t>(town.intensity));
+      file.Double(town.acceleration);
+      file.Int32(static_cast<std::uint32_t>(town.group));
+      file.Text(town.remark, 60);
+    }
+  }
+  return file.Bytes();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: make_quakefortify TOWNS.csv QuakeFortify.dat\n";
+    return 2;
+  }
+  try {
+    const std::vector<std::string> provinces = ProvinceNames();
+    const std::string bytes = BuildFile(ReadTowns(argv[1], provinces), provinces);
+    const std::string temporary = std::string(argv[2]) + ".tmp";
+    {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      if (!out.flush()) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), argv[2]) != 0) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << "make_quakefortify: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

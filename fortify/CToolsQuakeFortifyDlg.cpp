@@ -1,0 +1,298 @@
+#include "CToolsQuakeFortifyDlg.h"
+
+#include <cwchar>
+
+#include "QuakeFortifyProvinces.h"
+#include "resources/resource.h"
+
+namespace {
+
+struct ResultColumn {
+  LPCTSTR title;
+  int width;  // pixels
+};
+
+constexpr ResultColumn kResultColumns[] = {
+    {L"省、自治区", 80}, {L"直辖市、市、县", 100}, {L"市辖区", 80}, {L"设防烈度", 70},
+    {L"加速度", 70},     {L"组别", 50},            {L"备注", 71},
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CToolsQuakeFortifyDlg, CVemoCaltDlg)
+  ON_CBN_SELCHANGE(IDC_COMBO_PROVINCE, OnSelchangeProvince)
+  ON_CBN_SELCHANGE(IDC_COMBO_CITY, OnSelchangeCity)
+  ON_CBN_SELCHANGE(IDC_COMBO_DISTRICT, OnSelchangeDistrict)
+  ON_CBN_KILLFOCUS(IDC_COMBO_PROVINCE, OnKillfocusProvince)
+  ON_CBN_KILLFOCUS(IDC_COMBO_CITY, OnKillfocusCity)
+  ON_CBN_KILLFOCUS(IDC_COMBO_DISTRICT, OnKillfocusDistrict)
+  ON_BN_CLICKED(IDC_BTN_SELECT, OnSelect)
+  ON_WM_HELPINFO()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CToolsQuakeFortifyDlg::CToolsQuakeFortifyDlg(CWnd* pParent)
+    : CVemoCaltDlg(IDD_TOOLS_QUAKEFORTIFY, pParent), m_bSelectMode(0), m_bKeepTexts(0), m_bReverting(FALSE) {}
+
+void CToolsQuakeFortifyDlg::DoDataExchange(CDataExchange* pDX) {
+  CVemoCaltDlg::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_COMBO_PROVINCE, m_ProvinceCombo);
+  DDX_Control(pDX, IDC_LIST_RESULT, m_ResultList);
+  DDX_Control(pDX, IDC_COMBO_CITY, m_CityCombo);
+  DDX_Control(pDX, IDC_COMBO_DISTRICT, m_DistrictCombo);
+}
+
+BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
+  CVemoCaltDlg::OnInitDialog();
+
+  for (int i = 0; i < static_cast<int>(std::size(kResultColumns)); ++i)
+    m_ResultList.InsertColumn(i, kResultColumns[i].title, LVCFMT_LEFT, kResultColumns[i].width, i);
+  m_ResultList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+
+  if (!m_Data.OnInitData()) {
+    AfxMessageBox(L"数据库文件打开失败!", MB_OK);
+    return FALSE;
+  }
+  m_Data.ReadFromDisk();
+  FillProvinceList();
+
+  const CString strProvince = m_Data.Head.LastProvince;
+  const CString strCity = m_Data.Head.LastCity;
+  const CString strDistrict = m_Data.Head.LastDistrict;
+  if (!strProvince.IsEmpty() && strCity.IsEmpty()) FillCityList(strProvince);
+  RefreshList(0);
+
+  if (m_bSelectMode == 1) {
+    GetDlgItem(IDC_BTN_SELECT)->ShowWindow(SW_SHOW);
+    CVemoDlg::SetWindowTextW(L"选择抗震设防参数");
+  }
+
+  m_ProvinceCombo.SetWindowText(strProvince);
+  m_CityCombo.SetWindowText(strCity);
+  m_DistrictCombo.SetWindowText(strDistrict);
+  m_bKeepTexts = 1;
+  return TRUE;
+}
+
+// Enter repeats the query; the page stays open.
+void CToolsQuakeFortifyDlg::OnOK() { RefreshList(1); }
+
+// The tool has no parameter object: saving the page saves the last query into the file.
+void CToolsQuakeFortifyDlg::SaveDataToParam(CVemoParam* /*pParam*/) { SaveLastQuery(); }
+
+void CToolsQuakeFortifyDlg::FillProvinceList() {
+  for (LPCTSTR province : g_szQuakeProvinces) m_ProvinceCombo.AddString(province);
+}
+
+void CToolsQuakeFortifyDlg::FillCityList(const CString& strProvince) {
+  if (m_CityCombo.GetCurSel() != CB_ERR) return;
+  m_CityCombo.ResetContent();
+  // The records of a province stand together: the walk ends with the province's run.
+  BOOL bAdded = FALSE;
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext) {
+    if (strProvince == pData->Province) {
+      AddCityUnlessListed(pData->City);
+      bAdded = TRUE;
+    } else if (bAdded) {
+      break;
+    }
+  }
+}
+
+void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
+  CString strProvince, strCity, strDistrict;
+  if (fromBoxes) {
+    m_ProvinceCombo.GetWindowText(strProvince);
+    m_CityCombo.GetWindowText(strCity);
+    m_DistrictCombo.GetWindowText(strDistrict);
+  } else {
+    strProvince = m_Data.Head.LastProvince;
+    strCity = m_Data.Head.LastCity;
+    strDistrict = m_Data.Head.LastDistrict;
+  }
+
+  m_ResultList.DeleteAllItems();
+  int n = 0;
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext) {
+    BOOL bAccept;
+    if (strProvince.IsEmpty()) {
+      // Case 1: by city alone, or everything; the district is ignored.
+      bAccept = strCity.IsEmpty() || strCity == pData->City;
+    } else if (strCity.IsEmpty()) {
+      // Cases 2 and 3: the province, and the district when one is given.
+      bAccept = strProvince == pData->Province && (strDistrict.IsEmpty() || strDistrict == pData->District);
+    } else if (strDistrict.IsEmpty()) {
+      // Case 4: province and city.
+      bAccept = strProvince == pData->Province && strCity == pData->City;
+    } else {
+      // Case 5: all three; the first district of the city goes into an empty district box.
+      bAccept = FALSE;
+      if (strProvince == pData->Province && strCity == pData->City) {
+        if (m_DistrictCombo.GetCount() == 0) m_DistrictCombo.AddString(pData->District);
+        bAccept = strDistrict == pData->District;
+      }
+    }
+    if (bAccept) AddDataToList(pData, n++);
+  }
+
+  // Nothing found: back to the texts of the last save. The reverted queries may find nothing
+  // again (an empty town list), and the message box takes the focus from a box whose
+  // kill-focus handler queries once more: while reverting, no query reverts again.
+  if (n == 0 && !m_bReverting) {
+    m_bReverting = TRUE;
+    m_ProvinceCombo.SetWindowText(m_strSavedProvince);
+    m_CityCombo.SetWindowText(m_strSavedCity);
+    m_DistrictCombo.SetWindowText(m_strSavedDistrict);
+    OnKillfocusProvince();
+    OnKillfocusCity();
+    RefreshList(1);
+    AfxMessageBox(L"没有此项数据！", MB_OK);
+    m_bReverting = FALSE;
+  }
+}
+
+void CToolsQuakeFortifyDlg::AddDataToList(const QuakeFortifyData* pData, int nRow) {
+  m_ResultList.InsertItem(nRow, pData->Province);
+  m_ResultList.SetItemText(nRow, 1, pData->City);
+  m_ResultList.SetItemText(nRow, 2, pData->District);
+  CString strValue;
+  strValue.Format(L"%d", pData->Intensity);
+  m_ResultList.SetItemText(nRow, 3, strValue);
+  strValue.Format(L"%f", pData->Acceleration);
+  m_ResultList.SetItemText(nRow, 4, strValue);
+  strValue.Format(L"%d", pData->Group);
+  m_ResultList.SetItemText(nRow, 5, strValue);
+  m_ResultList.SetItemText(nRow, 6, pData->Remark);
+}
+
+void CToolsQuakeFortifyDlg::OnSelchangeProvince() {
+  const CString strProvince = GetChosenText(m_ProvinceCombo);
+  m_CityCombo.ResetContent();
+  m_DistrictCombo.ResetContent();
+  AddCitiesOf(strProvince);
+  m_ProvinceCombo.SetWindowText(strProvince);
+  if (!m_bKeepTexts) {
+    m_CityCombo.SetWindowText(L"");
+    m_DistrictCombo.SetWindowText(L"");
+  }
+  m_bKeepTexts = 0;
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::OnSelchangeCity() {
+  const CString strCity = GetChosenText(m_CityCombo);
+  m_DistrictCombo.ResetContent();
+  AddDistrictsOf(strCity);
+  m_CityCombo.SetWindowText(strCity);
+  m_DistrictCombo.SetWindowText(L"");
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::OnSelchangeDistrict() {
+  m_DistrictCombo.SetWindowText(GetChosenText(m_DistrictCombo));
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::OnKillfocusProvince() {
+  CString strProvince;
+  m_ProvinceCombo.GetWindowText(strProvince);
+  m_CityCombo.ResetContent();
+  m_DistrictCombo.ResetContent();
+  AddCitiesOf(strProvince);
+  if (m_bKeepTexts == 1) {
+    m_CityCombo.SetWindowText(m_Data.Head.LastCity);
+    m_DistrictCombo.SetWindowText(m_Data.Head.LastDistrict);
+  } else {
+    m_CityCombo.SetWindowText(L"");
+    m_DistrictCombo.SetWindowText(L"");
+  }
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::OnKillfocusCity() {
+  CString strCity;
+  m_CityCombo.GetWindowText(strCity);
+  m_DistrictCombo.ResetContent();
+  if (!strCity.IsEmpty()) AddDistrictsOf(strCity);
+  m_DistrictCombo.SetWindowText(L"");
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::OnKillfocusDistrict() { RefreshList(1); }
+
+void CToolsQuakeFortifyDlg::OnSelect() {
+  // One row is taken whether highlighted or not; among several, the highlighted one.
+  const int nCount = m_ResultList.GetItemCount();
+  const int nRow = nCount == 1 ? 0 : nCount > 1 ? m_ResultList.GetNextItem(-1, LVNI_SELECTED) : -1;
+  if (nRow < 0) {
+    AfxMessageBox(L"请选择一个查询结果!", MB_OK);
+    return;
+  }
+
+  // The values are read back from the leading number of the texts AddDataToList wrote.
+  SetFortifyText(m_SelectedData.Province, m_ResultList.GetItemText(nRow, 0));
+  SetFortifyText(m_SelectedData.City, m_ResultList.GetItemText(nRow, 1));
+  SetFortifyText(m_SelectedData.District, m_ResultList.GetItemText(nRow, 2));
+  m_SelectedData.Intensity = static_cast<int>(std::wcstol(m_ResultList.GetItemText(nRow, 3), nullptr, 10));
+  m_SelectedData.Acceleration = std::wcstod(m_ResultList.GetItemText(nRow, 4), nullptr);
+  m_SelectedData.Group = static_cast<int>(std::wcstol(m_ResultList.GetItemText(nRow, 5), nullptr, 10));
+  SetFortifyText(m_SelectedData.Remark, m_ResultList.GetItemText(nRow, 6));
+
+  // The host page's OK ends the page with the OK result; the page's own only queries again.
+  CVemoCaltDlg::OnOK();
+}
+
+BOOL CToolsQuakeFortifyDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/) {
+  AdsHelp(L"Orba.chm", L"SHFLD", 0);
+  return TRUE;
+}
+
+void CToolsQuakeFortifyDlg::OnDestroy() {
+  CVemoDlg::OnDestroy();
+  SaveLastQuery();
+}
+
+void CToolsQuakeFortifyDlg::SaveLastQuery() {
+  CString strProvince, strCity, strDistrict;
+  m_ProvinceCombo.GetWindowText(strProvince);
+  m_CityCombo.GetWindowText(strCity);
+  m_DistrictCombo.GetWindowText(strDistrict);
+  strProvince.Trim();
+  strCity.Trim();
+  strDistrict.Trim();
+
+  // Each text is cut to its field's room here, and its multibyte form to the file field's
+  // bytes, at a character boundary, when the header is written.
+  SetFortifyText(m_Data.Head.LastProvince, strProvince);
+  SetFortifyText(m_Data.Head.LastCity, strCity);
+  SetFortifyText(m_Data.Head.LastDistrict, strDistrict);
+  m_strSavedProvince = strProvince;
+  m_strSavedCity = strCity;
+  m_strSavedDistrict = strDistrict;
+
+  m_Data.WriteHeadToDisk();
+}
+
+CString CToolsQuakeFortifyDlg::GetChosenText(const CComboBox& combo) {
+  CString strText;
+  const int nSel = combo.GetCurSel();
+  if (nSel != CB_ERR) combo.GetLBText(nSel, strText);
+  strText.Trim();
+  return strText;
+}
+
+void CToolsQuakeFortifyDlg::AddCitiesOf(const CString& strProvince) {
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext)
+    if (strProvince.IsEmpty() || strProvince == pData->Province) AddCityUnlessListed(pData->City);
+}
+
+void CToolsQuakeFortifyDlg::AddDistrictsOf(const CString& strCity) {
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext)
+    if (strCity == pData->City) m_DistrictCombo.AddString(pData->District);
+}
+
+// The duplicate check is the box's own prefix search, ignoring case: a city whose name begins
+// an item already listed is not added.
+void CToolsQuakeFortifyDlg::AddCityUnlessListed(LPCTSTR city) {
+  if (m_CityCombo.FindString(-1, city) == CB_ERR) m_CityCombo.AddString(city);
+}

@@ -1,0 +1,64 @@
+// The page of the fortification intensity query (SHFLD): finds towns by province, city or
+// county and urban district and lists their fortification parameters. In select mode it is
+// the seismic grade page's place picker and hands the chosen town back in m_SelectedData.
+#pragma once
+#include <mfc/afxwin.h>
+#include <vemo/VemoDll.h>
+
+#include "CQuakeFortifyDataList.h"
+#include "QuakeFortifyData.h"
+
+class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
+ public:
+  explicit CToolsQuakeFortifyDlg(CWnd* pParent = nullptr);
+
+  QuakeFortifyData m_SelectedData;  // the town chosen with the select button
+  int m_bSelectMode;                // 1: shown by itself as a place picker
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void SaveDataToParam(CVemoParam* pParam) override;
+
+  // The division search.
+  void FillProvinceList();
+  void FillCityList(const CString& strProvince);
+  void RefreshList(int fromBoxes);
+  void AddDataToList(const QuakeFortifyData* pData, int nRow);
+  void SaveLastQuery();
+
+  afx_msg void OnSelchangeProvince();
+  afx_msg void OnSelchangeCity();
+  afx_msg void OnSelchangeDistrict();
+  afx_msg void OnKillfocusProvince();
+  afx_msg void OnKillfocusCity();
+  afx_msg void OnKillfocusDistrict();
+  afx_msg void OnSelect();
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+  afx_msg void OnDestroy();
+
+  CComboBox m_ProvinceCombo;
+  CComboBox m_CityCombo;
+  CComboBox m_DistrictCombo;
+  CListCtrl m_ResultList;
+  CQuakeFortifyDataList m_Data;
+  int m_bKeepTexts;
+  CString m_strSavedProvince;
+  CString m_strSavedCity;
+  CString m_strSavedDistrict;
+
+ private:
+  // The text of a box's chosen item, trimmed (empty when none is chosen).
+  static CString GetChosenText(const CComboBox& combo);
+  // Adds to the city box the City of every record of the province (every record when it is
+  // empty) that the box does not list yet.
+  void AddCitiesOf(const CString& strProvince);
+  // Adds to the district box the District of every record of the city, once per record.
+  void AddDistrictsOf(const CString& strCity);
+  void AddCityUnlessListed(LPCTSTR city);
+
+  BOOL m_bReverting;  // a query that found nothing is being put back to the last save
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,21 @@
+// The byte layout of QuakeFortify.dat, field by field: a 159-byte header, 40-byte group index
+// entries and 191-byte town records, one after the other, little-endian, without padding.
+// The layout is written out here rather than taken from the compiler's struct layout.
+#pragma once
+#include <cstddef>
+
+#include <mfc/WinTypes.h>
+
+#include "QuakeFortifyData.h"
+
+constexpr size_t QUAKE_HEAD_SIZE = 159;
+constexpr size_t QUAKE_INDEX_SIZE = 40;
+constexpr size_t QUAKE_DATA_SIZE = 191;
+
+// Each decoder reads exactly its block's bytes; a text field without a zero byte ends at the
+// field's end. The encoder writes the multibyte (GBK) form of each text, shortened at a
+// character boundary to leave room for the terminator; the bytes after it are zero.
+void QuakeDecodeHead(const BYTE* pBytes, QuakeFortifyHead& head);
+void QuakeEncodeHead(const QuakeFortifyHead& head, BYTE* pBytes);
+void QuakeDecodeIndex(const BYTE* pBytes, QuakeFortifyIndex& index);
+void QuakeDecodeData(const BYTE* pBytes, QuakeFortifyData& data);
