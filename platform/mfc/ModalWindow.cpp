@@ -23,12 +23,14 @@ void ModalWindow::Command(int id) {
 void ModalWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
-    Command(IDOK);
+    HWND target = m_dialog->enterTarget ? m_dialog->enterTarget : m_dialog;
+    if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);
     return;
   }
   if (event->key() == Qt::Key_F1) {
     HELPINFO info;
-    if (CWnd* owner = CWnd::FromHandle(m_dialog)) owner->Dispatch(WM_HELP, 0, 0, &info);
+    HWND target = m_dialog->enterTarget ? m_dialog->enterTarget : m_dialog;
+    if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_HELP, 0, 0, &info);
     return;
   }
   QDialog::keyPressEvent(event);

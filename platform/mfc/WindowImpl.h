@@ -28,6 +28,7 @@ struct HWND__ {
   std::unique_ptr<CWnd> defaultWrapper;  // the layer's own object for a control
   std::vector<HWND__*> children;         // a dialog's controls in template order, then child dialogs
   QWidget* childHost = nullptr;          // where child dialogs of this window are placed
+  HWND__* enterTarget = nullptr;         // the page that receives Enter (a frame's current page)
   QButtonGroup* radioGroup = nullptr;
 };
 

@@ -34,6 +34,8 @@ class CVemoWorkDlg {
   const CString& GetTitle() const { return m_strTitle; }
   int GetCaltTypeIndex() const;
 
+  // The frame's window opened: read the parameter object, create the pages, show the inputs.
+  void OnFrameOpen(CVemoFrameWindow& window);
   // The frame's buttons, as the user presses them.
   void OnFrameOK();
   void OnFrameCancel();
