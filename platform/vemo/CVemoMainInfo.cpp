@@ -1,0 +1,35 @@
+#include "CVemoMainInfo.h"
+
+CVemoMainInfo g_VemoMainInfo;
+
+void CVemoMainInfo::AddCaltFunc(const _tagCaltInfo& info) { m_tools.push_back(info); }
+
+void CVemoMainInfo::SetDescription(const CString& text) { m_strDescription = text; }
+
+void CVemoMainInfo::SetCurCmdType(const CString& text) { m_curCmd.strType = text; }
+
+void CVemoMainInfo::SetCurCmdNumber(const CString& text) { m_curCmd.strNumber = text; }
+
+void CVemoMainInfo::SetCurCmdDimInfo(const CString& text) { m_curCmd.strDimInfo = text; }
+
+void CVemoMainInfo::SetCurCmdLoadInfo(const CString& text) { m_curCmd.strLoadInfo = text; }
+
+void CVemoMainInfo::SetCurCmdResultInfo(const CString& text) { m_curCmd.strResultInfo = text; }
+
+void CVemoMainInfo::SetCurCmdBPrint(int flag) { m_curCmd.nBPrint = flag; }
+
+const _tagCaltInfo* CVemoMainInfo::FindCaltFunc(const CString& cmdName) const {
+  for (const _tagCaltInfo& tool : m_tools) {
+    if (tool.strCmdName == cmdName) return &tool;
+  }
+  return nullptr;
+}
+
+BOOL CVemoMainInfo::RunCommand(const CString& cmdName) {
+  const _tagCaltInfo* tool = FindCaltFunc(cmdName);
+  if (!tool || !tool->pFunc) return FALSE;
+  m_strRunning = cmdName;
+  tool->pFunc();
+  m_strRunning.Empty();
+  return TRUE;
+}

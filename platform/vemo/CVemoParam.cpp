@@ -1,0 +1,43 @@
+#include "CVemoParam.h"
+
+#include <string>
+
+#include "CVemoMainInfo.h"
+#include "CVemoSave.h"
+
+IMPLEMENT_DYNAMIC(CVemoParam, CObject)
+
+CVemoParam& CVemoParam::operator=(const CVemoParam& other) {
+  strNumber = other.strNumber;
+  strCmdType = other.strCmdType;
+  strDimInfo = other.strDimInfo;
+  return *this;
+}
+
+namespace {
+BOOL StoreReady() {
+  std::string error;
+  return CVemoSave::IsOpen() || CVemoSave::OpenDefault(error);
+}
+}  // namespace
+
+int CVemoParam::ReadParam(const CString& /*key*/) { return StoreReady(); }
+
+int CVemoParam::WriteParam(const CString& /*key*/) { return StoreReady(); }
+
+int CVemoParam::Calculate() { return TRUE; }
+
+int CVemoParam::BuildWordS() { return TRUE; }
+
+int CVemoParam::BuildWordC() { return TRUE; }
+
+void CVemoParam::GetListData() {
+  g_VemoMainInfo.SetCurCmdType(strCmdType);
+  g_VemoMainInfo.SetCurCmdNumber(strNumber);
+  g_VemoMainInfo.SetCurCmdDimInfo(strDimInfo);
+  g_VemoMainInfo.SetCurCmdBPrint(1);
+}
+
+void CVemoParam::InitDefaultParam() {}
+
+int CVemoParam::OnHelpInfo(HELPINFO* /*pHelpInfo*/) { return FALSE; }

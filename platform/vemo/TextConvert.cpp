@@ -1,0 +1,107 @@
+#include "TextConvert.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cwchar>
+
+namespace {
+
+constexpr wchar_t kReplacementCharacter = L'\uFFFD';
+constexpr char kReplacementByte = '?';
+
+// One iconv descriptor per direction and thread, opened on first use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts the bytes of in, calling onInvalid for a sequence that cannot be converted; it
+  // appends its replacement to out and returns how many input bytes to skip.
+  template <class Output, class OnInvalid>
+  void Convert(const char* in, size_t inBytes, Output& out, OnInvalid onInvalid) {
+    using Unit = typename Output::value_type;
+    if (m_cd == reinterpret_cast<iconv_t>(-1)) return;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    char* input = const_cast<char*>(in);
+    Unit buffer[256];
+    while (inBytes > 0) {
+      char* output = reinterpret_cast<char*>(buffer);
+      size_t outBytes = sizeof buffer;
+      size_t result = iconv(m_cd, &input, &inBytes, &output, &outBytes);
+      out.append(buffer, (sizeof buffer - outBytes) / sizeof(Unit));
+      if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
+      size_t skip = std::min(inBytes, onInvalid(out, errno));
+      input += skip;
+      inBytes -= skip;
+    }
+  }
+
+ private:
+  iconv_t m_cd;
+};
+
+Converter& GbkToWide() {
+  thread_local Converter converter("WCHAR_T", "GBK");
+  return converter;
+}
+
+Converter& WideToGbk() {
+  thread_local Converter converter("GBK", "WCHAR_T");
+  return converter;
+}
+
+// The length of the GBK character that starts with lead: two bytes for 0x81..0xFE, else one.
+size_t GbkCharLength(unsigned char lead) { return lead >= 0x81 && lead <= 0xFE ? 2 : 1; }
+
+}  // namespace
+
+std::string ToGbk(const CString& text) {
+  std::string out;
+  const std::wstring& wide = text.str();
+  WideToGbk().Convert(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t), out,
+                      [](std::string& converted, int) {
+                        converted += kReplacementByte;
+                        return sizeof(wchar_t);
+                      });
+  return out;
+}
+
+CString FromGbk(const std::string& bytes) {
+  std::wstring out;
+  // An invalid byte is replaced and skipped alone, so a valid character after it survives; an
+  // incomplete sequence at the end is replaced as a whole.
+  GbkToWide().Convert(bytes.data(), bytes.size(), out, [](std::wstring& converted, int error) {
+    converted += kReplacementCharacter;
+    return error == EINVAL ? static_cast<size_t>(-1) : 1;
+  });
+  return CString(out);
+}
+
+int WideCharConvert(wchar_t* out, const char* in, size_t outCount) {
+  if (outCount == 0) return 0;
+  std::wstring wide = FromGbk(in ? in : "").str();
+  size_t count = std::min(wide.size(), outCount - 1);
+  std::wmemcpy(out, wide.data(), count);
+  out[count] = L'\0';
+  return static_cast<int>(count);
+}
+
+int MuitByteConvert(char* out, const wchar_t* in, size_t outSize) {
+  if (outSize == 0) return 0;
+  std::string bytes = ToGbk(CString(in));
+  size_t length = 0;
+  while (length < bytes.size()) {
+    size_t next = length + GbkCharLength(static_cast<unsigned char>(bytes[length]));
+    if (next > outSize - 1) break;
+    length = next;
+  }
+  std::copy_n(bytes.data(), length, out);
+  out[length] = '\0';
+  return static_cast<int>(length);
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <vemo/TextConvert.h>
+
+namespace {
+
+// GBK code points taken from the GB 2312 table: 中 D6D0, 文 CEC4, 北 B1B1, 京 BEA9, （ A3A8, ） A3A9.
+struct GbkPair {
+  const wchar_t* wide;
+  const char* gbk;
+};
+
+const GbkPair kPairs[] = {
+    {L"", ""},
+    {L"Hello, world 123 ~!\r\n", "Hello, world 123 ~!\r\n"},
+    {L"中文", "\xD6\xD0\xCE\xC4"},
+    {L"北京（8度）", "\xB1\xB1\xBE\xA9\xA3\xA8" "8\xB6\xC8\xA3\xA9"},
+};
+
+constexpr char kSentinel = 0x55;
+
+}  // namespace
+
+TEST(TextConvert, ConvertsBothWays) {
+  for (const GbkPair& pair : kPairs) {
+    SCOPED_TRACE(pair.gbk);
+    EXPECT_EQ(ToGbk(pair.wide), pair.gbk);
+    EXPECT_EQ(FromGbk(pair.gbk).str(), pair.wide);
+
+    char bytes[64];
+    EXPECT_EQ(MuitByteConvert(bytes, pair.wide, sizeof bytes), static_cast<int>(std::strlen(pair.gbk)));
+    EXPECT_STREQ(bytes, pair.gbk);
+    wchar_t wide[64];
+    EXPECT_EQ(WideCharConvert(wide, pair.gbk, 64), static_cast<int>(std::wcslen(pair.wide)));
+    EXPECT_STREQ(wide, pair.wide);
+  }
+}
+
+TEST(TextConvert, CharactersGbkLacksBecomeQuestionMarks) {
+  EXPECT_EQ(ToGbk(L"a\U0001F600b"), "a?b");
+  EXPECT_EQ(ToGbk(L"\U0001F600\U0001F601中"), "??\xD6\xD0");
+  char bytes[8];
+  EXPECT_EQ(MuitByteConvert(bytes, L"\U0001F600中", sizeof bytes), 3);
+  EXPECT_STREQ(bytes, "?\xD6\xD0");
+}
+
+TEST(TextConvert, ShortOutputCutsAtCharacterBoundary) {
+  struct Cut {
+    size_t outSize;
+    const char* expected;
+  };
+  const Cut cuts[] = {{1, ""}, {2, "a"}, {3, "a"}, {4, "a\xD6\xD0"}, {5, "a\xD6\xD0"}, {6, "a\xD6\xD0\xCE\xC4"}};
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.outSize);
+    char bytes[16];
+    std::memset(bytes, kSentinel, sizeof bytes);
+    EXPECT_EQ(MuitByteConvert(bytes, L"a中文", cut.outSize), static_cast<int>(std::strlen(cut.expected)));
+    EXPECT_STREQ(bytes, cut.expected);
+    for (size_t i = cut.outSize; i < sizeof bytes; ++i) EXPECT_EQ(bytes[i], kSentinel) << "byte " << i;
+  }
+}
+
+TEST(TextConvert, ZeroSizedOutputIsLeftAlone) {
+  char bytes[1] = {kSentinel};
+  wchar_t wide[1] = {L'x'};
+  EXPECT_EQ(MuitByteConvert(bytes, L"中", 0), 0);
+  EXPECT_EQ(WideCharConvert(wide, "\xD6\xD0", 0), 0);
+  EXPECT_EQ(bytes[0], kSentinel);
+  EXPECT_EQ(wide[0], L'x');
+}
+
+TEST(TextConvert, ShortWideOutputKeepsTheFirstCharacters) {
+  wchar_t wide[8];
+  std::wmemset(wide, L'#', 8);
+  EXPECT_EQ(WideCharConvert(wide, "\xD6\xD0\xCE\xC4" "abc", 3), 2);
+  EXPECT_STREQ(wide, L"中文");
+  for (int i = 3; i < 8; ++i) EXPECT_EQ(wide[i], L'#');
+}
+
+TEST(TextConvert, InvalidGbkBytesBecomeReplacementCharacters) {
+  const GbkPair cases[] = {
+      {L"\uFFFD", "\xFF"},
+      {L"\uFFFD ", "\x81 "},                      // a lead byte whose trail byte is no GBK trail
+      {L"中\uFFFD文", "\xD6\xD0\xFF\xCE\xC4"},
+      {L"a\uFFFD", "a\xD6"},                       // a character cut off at the end
+  };
+  for (const GbkPair& c : cases) {
+    SCOPED_TRACE(c.gbk);
+    EXPECT_EQ(FromGbk(c.gbk).str(), c.wide);
+  }
+}
