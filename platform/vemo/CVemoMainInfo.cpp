@@ -28,8 +28,12 @@ const _tagCaltInfo* CVemoMainInfo::FindCaltFunc(const CString& cmdName) const {
 BOOL CVemoMainInfo::RunCommand(const CString& cmdName) {
   const _tagCaltInfo* tool = FindCaltFunc(cmdName);
   if (!tool || !tool->pFunc) return FALSE;
+  const VEMO_CMD_FUNC func = tool->pFunc;
   m_strRunning = cmdName;
-  tool->pFunc();
-  m_strRunning.Empty();
+  struct EndRunning {
+    CString& running;
+    ~EndRunning() { running.Empty(); }
+  } endRunning{m_strRunning};
+  func();
   return TRUE;
 }
