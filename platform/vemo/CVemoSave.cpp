@@ -61,10 +61,8 @@ BOOL Execute(sqlite3* db, const char* sql, std::string& error) {
   return FALSE;
 }
 
-BOOL EnsureOpen() {
-  std::string error;
-  return CVemoSave::IsOpen() || CVemoSave::OpenDefault(error);
-}
+// The store is opened on first use: the default one when the host opened none.
+BOOL EnsureOpen(std::string& error) { return CVemoSave::IsOpen() || CVemoSave::OpenDefault(error); }
 
 // A stored value as read: its SQLite type and the field of that type.
 struct StoredValue {
@@ -75,7 +73,8 @@ struct StoredValue {
 };
 
 BOOL ReadValue(const CString& key, StoredValue& stored) {
-  if (!EnsureOpen()) return FALSE;
+  std::string error;
+  if (!EnsureOpen(error)) return FALSE;
   sqlite3_stmt* select = g_store.select;
   std::string keyText = ToUtf8(key.str());
   sqlite3_bind_text(select, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
@@ -104,7 +103,7 @@ void ReportWriteFailure(const CString& key, const std::string& reason) {
 template <class BindValue>
 BOOL WriteValue(const CString& key, BindValue bindValue) {
   std::string error;
-  if (!CVemoSave::IsOpen() && !CVemoSave::OpenDefault(error)) {
+  if (!EnsureOpen(error)) {
     ReportWriteFailure(key, error);
     return FALSE;
   }
@@ -112,12 +111,12 @@ BOOL WriteValue(const CString& key, BindValue bindValue) {
   std::string keyText = ToUtf8(key.str());
   sqlite3_bind_text(upsert, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
   bindValue(upsert);
-  int result = sqlite3_step(upsert);
+  BOOL written = sqlite3_step(upsert) == SQLITE_DONE;
+  if (!written) error = LastError(g_store.db);
   sqlite3_reset(upsert);
   sqlite3_clear_bindings(upsert);
-  if (result == SQLITE_DONE) return TRUE;
-  ReportWriteFailure(key, LastError(g_store.db));
-  return FALSE;
+  if (!written) ReportWriteFailure(key, error);
+  return written;
 }
 
 }  // namespace
