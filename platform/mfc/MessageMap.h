@@ -1,4 +1,5 @@
 // Message maps: static tables of handlers, each chained to the base class's table.
+// Handlers are named bare (OnAdd) or qualified (CMyDlg::OnAdd), as in MFC.
 #pragma once
 #include "CObject.h"
 
@@ -73,7 +74,7 @@ AFX_PMSG AfxHelpHandler(BOOL (T::*handler)(HELPINFO*)) {
 
 #define AFX_CMD_ENTRY(code, id, memberFxn) \
   {WM_COMMAND, code, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_vv, \
-   static_cast<AFX_PMSG>(static_cast<void (ThisClass::*)()>(&memberFxn))},
+   static_cast<AFX_PMSG>(static_cast<void (ThisClass::*)()>(&ThisClass::memberFxn))},
 
 #define ON_COMMAND(id, memberFxn) AFX_CMD_ENTRY(BN_CLICKED, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) AFX_CMD_ENTRY(BN_CLICKED, id, memberFxn)
