@@ -79,11 +79,11 @@ BOOL ParseNumber(CString text, double& value) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSectionBrowserDlg, CDialog)
-  ON_CBN_SELCHANGE(IDC_SECTION_SHAPE, OnSelchangeShape)
-  ON_BN_CLICKED(IDC_SECTION_ADD, OnAdd)
-  ON_BN_CLICKED(IDC_SECTION_DELETE, OnDelete)
-  ON_BN_CLICKED(IDC_SECTION_SELECT, OnSelect)
-  ON_BN_CLICKED(IDC_SECTION_CLOSE, OnCancel)
+  ON_CBN_SELCHANGE(IDC_SECTION_SHAPE, CSectionBrowserDlg::OnSelchangeShape)
+  ON_BN_CLICKED(IDC_SECTION_ADD, CSectionBrowserDlg::OnAdd)
+  ON_BN_CLICKED(IDC_SECTION_DELETE, CSectionBrowserDlg::OnDelete)
+  ON_BN_CLICKED(IDC_SECTION_SELECT, CSectionBrowserDlg::OnSelect)
+  ON_BN_CLICKED(IDC_SECTION_CLOSE, CSectionBrowserDlg::OnCancel)
 END_MESSAGE_MAP()
 
 CSectionBrowserDlg::CSectionBrowserDlg(SectionLibrary& library, CDataItem* item)
