@@ -1,0 +1,69 @@
+#include "Driver.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <mfc/HeadlessDriver.h>
+#include <mfc/Module.h>
+#include <orba/OrbaPath.h>
+#include <vemo/CVemoMainInfo.h>
+#include <vemo/CVemoSave.h>
+#include <vemo/VemoCommand.h>
+
+#include "HostStartup.h"
+#include "StepDriver.h"
+
+namespace {
+
+DriverRun Run(const std::string& command, const std::vector<std::string>& steps, const std::string& shotFile) {
+  DriverRun run;
+  std::string error;
+  if (!LoadToolbox(error)) {
+    run.exitCode = 2;
+    run.error = error;
+    return run;
+  }
+  const CString name(FromUtf8(command));
+  if (!g_VemoMainInfo.FindCaltFunc(name)) {
+    run.exitCode = 2;
+    run.error = "unknown command: " + command;
+    return run;
+  }
+  StepDriver driver(steps, run.lines, shotFile);
+  AfxSetHeadlessDriver(&driver);
+  const HINSTANCE resourceHandle = AfxGetResourceHandle();
+  try {
+    g_VemoMainInfo.RunCommand(name);
+    if (driver.HasStepsLeft()) {
+      run.exitCode = 1;
+      run.error = "steps left when the command returned: " + driver.StepsLeft();
+    }
+  } catch (const StepError& e) {
+    run.exitCode = 1;
+    run.error = "step " + std::to_string(driver.CurrentStepNumber()) + " (" + driver.CurrentStep() + ") failed: " + e.what();
+    // The command was cut short: end it as the host would.
+    gVemo_End();
+    AfxSetResourceHandle(resourceHandle);
+  }
+  AfxSetHeadlessDriver(nullptr);
+  return run;
+}
+
+}  // namespace
+
+bool LoadToolbox(std::string& error) {
+  static HINSTANCE module = nullptr;
+  if (!StartHost(error)) return false;
+  if (module) return true;
+  module = LoadModule(error);
+  return module != nullptr;
+}
+
+DriverRun RunHeadless(const std::string& command, const std::vector<std::string>& steps) {
+  return Run(command, steps, {});
+}
+
+DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps) {
+  return Run(command, steps, pngFile);
+}

@@ -1,0 +1,10 @@
+// The host's start-up: the user's store and data folder, and the module.
+#pragma once
+#include <string>
+
+#include <mfc/WinTypes.h>
+
+// Opens the store and prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays).
+bool StartHost(std::string& error);
+// Loads libVemo30.so from beside the running program.
+HINSTANCE LoadModule(std::string& error);

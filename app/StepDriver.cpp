@@ -1,0 +1,186 @@
+#include "StepDriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+#include <mfc/CComboBox.h>
+#include <mfc/CDialog.h>
+#include <mfc/CListCtrl.h>
+#include <mfc/FocusTracker.h>
+#include <mfc/QtText.h>
+#include <mfc/WindowImpl.h>
+#include <vemo/CVemoFrameWindow.h>
+
+#include "ControlJson.h"
+
+namespace {
+
+// Enabled and not hidden, as are the dialogs it lies in (a top-level window is never shown here).
+bool Usable(HWND control) {
+  for (HWND h = control; h; h = h->parent) {
+    QWidget* w = h->widget;
+    if (!w || (!w->isWindow() && w->isHidden()) || w->testAttribute(Qt::WA_ForceDisabled)) return false;
+  }
+  return true;
+}
+
+bool IsReadOnly(HWND control) {
+  if (auto* e = qobject_cast<QLineEdit*>(control->widget.data())) return e->isReadOnly();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(control->widget.data())) return e->isReadOnly();
+  return false;
+}
+
+}  // namespace
+
+StepDriver::StepDriver(std::vector<std::string> steps, std::vector<std::string>& lines, std::string shotFile)
+    : m_steps(steps.begin(), steps.end()), m_lines(lines), m_shotFile(std::move(shotFile)) {}
+
+void StepDriver::Output(const std::string& jsonObject) { m_lines.push_back(jsonObject); }
+
+int StepDriver::MessageBox(const CString& text, UINT type) {
+  Output("{\"msgbox\":" + AfxJsonString(text.str()) + "}");
+  return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
+}
+
+std::string StepDriver::StepsLeft() const {
+  std::string out;
+  for (const std::string& s : m_steps) out += (out.empty() ? "" : " ") + s;
+  return out;
+}
+
+std::string StepDriver::Next(const char* what) {
+  if (m_steps.empty()) throw StepError(std::string("missing ") + what);
+  std::string token = m_steps.front();
+  m_steps.pop_front();
+  m_current += " " + token;
+  return token;
+}
+
+int StepDriver::NextInt(const char* what) {
+  const std::string token = Next(what);
+  char* end = nullptr;
+  const long value = std::strtol(token.c_str(), &end, 10);
+  if (token.empty() || *end) throw StepError(std::string("not a number for ") + what + ": " + token);
+  return static_cast<int>(value);
+}
+
+void StepDriver::RunModal(CDialog& dialog) {
+  Output("{\"title\":" + AfxJsonString(mfc::WidgetText(dialog.m_hWnd)) + "}");
+  while (dialog.IsModalRunning()) {
+    if (m_steps.empty()) {
+      TakeShot(dialog);
+      dialog.Dispatch(WM_COMMAND, BN_CLICKED, IDCANCEL);
+      if (dialog.IsModalRunning()) dialog.EndDialog(IDCANCEL);
+      break;
+    }
+    Apply(dialog);
+  }
+}
+
+void StepDriver::TakeShot(CDialog& dialog) {
+  if (m_shotFile.empty() || m_shotTaken) return;
+  m_shotTaken = true;
+  QWidget* w = mfc::WidgetOf(dialog.m_hWnd);
+  if (!w || !w->grab().save(QString::fromStdString(m_shotFile), "PNG"))
+    throw StepError("cannot write the picture " + m_shotFile);
+}
+
+void StepDriver::Click(HWND control) {
+  if (!Usable(control)) throw StepError("the control is disabled or hidden");
+  auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
+  if (!button || control->kind == ControlKind::Group) throw StepError("the control is no button");
+  mfc::MoveFocus(control);
+  if (!Usable(control)) return;  // the kill-focus handler took the button away
+  if (control->kind == ControlKind::Check) button->setChecked(!button->isChecked());
+  if (control->kind == ControlKind::Radio) button->setChecked(true);
+  mfc::NotifyParent(control, BN_CLICKED);
+}
+
+void StepDriver::Show(HWND top, int id) {
+  if (id == 0) {
+    for (HWND control : mfc::PageControls(top)) Output(app::ControlJson(control));
+    return;
+  }
+  HWND control = mfc::FindControl(top, id);
+  if (!control) throw StepError("no control with id " + std::to_string(id));
+  Output(app::ControlJson(control));
+}
+
+void StepDriver::Apply(CDialog& dialog) {
+  m_current.clear();
+  ++m_stepNumber;
+  HWND top = dialog.m_hWnd;
+  const std::string verb = Next("step");
+  m_current = verb;
+  auto control = [&](int id) {
+    HWND h = mfc::FindControl(top, id);
+    if (!h) throw StepError("no control with id " + std::to_string(id));
+    return h;
+  };
+  auto frameButton = [&](int id) {
+    if (!top->isFrame) throw StepError("the top window is no frame");
+    for (HWND h : top->children)
+      if (!h->isDialog && h->id == id) return h;
+    throw StepError("the frame has no such button");
+  };
+
+  if (verb == "click") {
+    Click(control(NextInt("control id")));
+  } else if (verb == "type") {
+    HWND h = control(NextInt("control id"));
+    const std::string text = Next("text");
+    const bool editable = h->kind == ControlKind::Edit ||
+                          (h->kind == ControlKind::Combo && static_cast<QComboBox*>(h->widget.data())->isEditable());
+    if (!editable) throw StepError("the control has no edit field");
+    if (!Usable(h) || IsReadOnly(h)) throw StepError("the field is disabled or read-only");
+    mfc::MoveFocus(h);
+    mfc::SetWidgetText(h, FromUtf8(text));
+  } else if (verb == "focus") {
+    HWND h = control(NextInt("control id"));
+    if (!Usable(h) || h->widget->focusPolicy() == Qt::NoFocus) throw StepError("the control cannot take the focus");
+    mfc::MoveFocus(h);
+  } else if (verb == "pick") {
+    HWND h = control(NextInt("control id"));
+    const int index = NextInt("item");
+    if (!Usable(h)) throw StepError("the control is disabled or hidden");
+    if (h->kind == ControlKind::Combo) {
+      auto* box = static_cast<CComboBox*>(CWnd::FromHandle(h));
+      if (index < 0 || index >= box->GetCount()) throw StepError("no item " + std::to_string(index));
+      mfc::MoveFocus(h);
+      box->SetCurSel(index);
+      mfc::NotifyParent(h, CBN_SELCHANGE);
+    } else if (h->kind == ControlKind::List) {
+      auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(h));
+      if (index < 0 || index >= list->GetItemCount()) throw StepError("no row " + std::to_string(index));
+      mfc::MoveFocus(h);
+      list->SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    } else {
+      throw StepError("the control is no combo box or list");
+    }
+  } else if (verb == "ok") {
+    Click(frameButton(IDOK));
+  } else if (verb == "cancel") {
+    Click(frameButton(IDCANCEL));
+  } else if (verb == "book") {
+    Click(frameButton(IDC_FRAME_BOOK));
+  } else if (verb == "help") {
+    Click(frameButton(IDC_FRAME_HELP));
+  } else if (verb == "enter") {
+    HWND target = top->enterTarget ? top->enterTarget : top;
+    if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);
+  } else if (verb == "show") {
+    int id = 0;
+    if (!m_steps.empty() && !m_steps.front().empty() &&
+        (std::isdigit(static_cast<unsigned char>(m_steps.front()[0])) || m_steps.front()[0] == '-'))
+      id = NextInt("control id");
+    Show(top, id);
+  } else {
+    throw StepError("unknown step");
+  }
+}

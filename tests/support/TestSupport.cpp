@@ -1,0 +1,37 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+std::vector<QJsonObject> JsonLines(const DriverRun& run) {
+  std::vector<QJsonObject> out;
+  for (const std::string& line : run.lines) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << "not JSON: " << line;
+    out.push_back(doc.object());
+  }
+  return out;
+}
+
+std::vector<QString> MessageBoxes(const DriverRun& run) {
+  std::vector<QString> out;
+  for (const QJsonObject& object : JsonLines(run))
+    if (object.contains("msgbox")) out.push_back(object["msgbox"].toString());
+  return out;
+}
+
+QJsonObject Shown(const DriverRun& run, int id) {
+  QJsonObject found;
+  for (const QJsonObject& object : JsonLines(run))
+    if (object.contains("kind") && object["id"].toInt() == id) found = object;
+  return found;
+}
+
+DriverRun Drive(const std::string& command, const std::vector<std::string>& steps) {
+  DriverRun run = RunHeadless(command, steps);
+  EXPECT_EQ(run.exitCode, 0) << run.error;
+  return run;
+}
