@@ -1,0 +1,115 @@
+// The module entry: what loading registers, the API version, and loads the module refuses.
+#include <QString>
+
+#include <acui/AcUi.h>
+#include <vemo/VemoDll.h>
+
+#include "HostRecorder.h"
+#include "LoadedModule.h"
+
+namespace {
+
+using EntryFn = BOOL (*)(HINSTANCE, DWORD, LPVOID);
+
+std::string Utf8(const CString& text) { return QString::fromStdWString(text.str()).toStdString(); }
+
+struct ToolRecord {
+  const char* command;
+  int first, second;
+  const char* group;
+  const char* title;
+  wchar_t letter;
+};
+
+const ToolRecord kTools[] = {
+    {"NCHF", 0, 0, "实用小工具部分", "内插法", L'N'},
+    {"QFCHG", 0, 0, "实用小工具部分", "解N次方程", L'F'},
+    {"DWHS", 0, 0, "实用小工具部分", "单位换算", L'D'},
+    {"SHFLD", 0, 0, "结构设计工具箱", "抗震设防烈度查询", L'K'},
+    {"KZHDJ", 0, 0, "结构设计工具箱", "抗震等级查询", L'C'},
+    {"GJMTXJS", 0, 1, "结构设计工具箱", "截面几何特性计算", L'J'},
+};
+
+using ModuleEntryTest = LoadedModuleTest;
+
+TEST_F(ModuleEntryTest, RegistersTheSixToolsInOrderWithTheirValues)
+{
+  const auto& tools = g_VemoMainInfo.GetCaltFuncs();
+  ASSERT_EQ(tools.size(), std::size(kTools));
+  for (size_t i = 0; i < tools.size(); ++i) {
+    SCOPED_TRACE(kTools[i].command);
+    EXPECT_EQ(Utf8(tools[i].strCmdName), kTools[i].command);
+    EXPECT_EQ(tools[i].nFirst, kTools[i].first);
+    EXPECT_EQ(tools[i].nSecond, kTools[i].second);
+    EXPECT_EQ(Utf8(tools[i].strGroup), kTools[i].group);
+    EXPECT_EQ(Utf8(tools[i].strTitle), kTools[i].title);
+    EXPECT_EQ(tools[i].uValue, 0xFFFFFFFFu);
+    EXPECT_EQ(tools[i].chLetter, kTools[i].letter);
+    EXPECT_NE(tools[i].pFunc, nullptr);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(tools[i].pFunc, tools[j].pFunc) << "shares the function of " << j;
+  }
+}
+
+TEST_F(ModuleEntryTest, ProcessAttachRunsItsStepsInOrder)
+{
+  std::vector<std::string> load;
+  for (const HostCall& call : HostRecorder::Log()) {
+    if (!call.command.empty()) continue;
+    if (load.empty() && call.text.rfind("AfxInitExtensionModule", 0) != 0) continue;
+    load.push_back(call.text);
+    if (call.text == "AddCaltFunc(GJMTXJS)") break;
+  }
+  const std::vector<std::string> expected = {
+      "AfxInitExtensionModule(record1, module)=1",
+      "InitAcUiDLL",
+      "AfxInitExtensionModule(record2, module)=1",
+      "CDynLinkLibrary(record2, system 0)",
+      "CDynLinkLibrary(record1, system 0)",
+      "AddCaltFunc(NCHF)",
+      "AddCaltFunc(QFCHG)",
+      "AddCaltFunc(DWHS)",
+      "AddCaltFunc(SHFLD)",
+      "AddCaltFunc(KZHDJ)",
+      "AddCaltFunc(GJMTXJS)",
+  };
+  EXPECT_EQ(load, expected);
+}
+
+TEST_F(ModuleEntryTest, ReportsApiRelease18)
+{
+  auto version = reinterpret_cast<int (*)()>(ModuleExport("acrxGetApiVersion"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version(), 0x120000);
+}
+
+// An extension module cannot be initialised without an instance handle: the entry then refuses
+// the load before anything else happens.
+TEST_F(ModuleEntryTest, FailedExtensionModuleInitialisationRefusesTheLoad)
+{
+  auto entry = reinterpret_cast<EntryFn>(ModuleExport("DllMain"));
+  ASSERT_NE(entry, nullptr);
+  const size_t tools = g_VemoMainInfo.GetCaltFuncs().size();
+  const int acUiInits = AcUiInitCount();
+  const HINSTANCE instance = ModuleInstance();
+  const size_t mark = HostRecorder::Log().size();
+
+  EXPECT_EQ(entry(nullptr, DLL_PROCESS_ATTACH, nullptr), FALSE);
+
+  EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), tools);
+  EXPECT_EQ(AcUiInitCount(), acUiInits);
+  EXPECT_EQ(HostRecorder::CallsSince(mark, ""), std::vector<std::string>{"AfxInitExtensionModule(record1, null)=0"});
+  EXPECT_EQ(ModuleInstance(), instance);
+}
+
+TEST_F(ModuleEntryTest, ThreadAttachAndDetachOnlyAnswerTrue)
+{
+  auto entry = reinterpret_cast<EntryFn>(ModuleExport("DllMain"));
+  ASSERT_NE(entry, nullptr);
+  const size_t tools = g_VemoMainInfo.GetCaltFuncs().size();
+  const size_t mark = HostRecorder::Log().size();
+  for (DWORD reason : {DLL_THREAD_ATTACH, DLL_THREAD_DETACH}) EXPECT_EQ(entry(ModuleInstance(), reason, nullptr), TRUE);
+  EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), tools);
+  EXPECT_TRUE(HostRecorder::CallsSince(mark, "").empty());
+}
+
+}  // namespace
