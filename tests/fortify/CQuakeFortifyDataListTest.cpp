@@ -1,0 +1,308 @@
+// The town database file: loading, the end-of-file rules, damaged files and the header write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fortify/CQuakeFortifyDataList.h>
+#include <vemo/TextConvert.h>
+
+#include "FortifyFixture.h"
+
+namespace {
+
+using Messages = std::vector<std::wstring>;
+
+std::vector<std::wstring> Cities(const CQuakeFortifyDataList& list) {
+  std::vector<std::wstring> cities;
+  for (const QuakeFortifyData* p = list.pFirst; p; p = p->pNext) cities.push_back(p->City);
+  return cities;
+}
+
+// Two provinces, three towns.
+FortifyBytes SmallFile() {
+  FortifyBytes file;
+  file.Head(3, 2, L"河北省", L"唐山", L"路北")
+      .Index(L"首都和直辖市", L"A.0.1", 1, 70)
+      .Index(L"河北省", L"A.0.2", 2, -5)
+      .Record(L"首都和直辖市", L"北京", L"东城", 8, 0.2, 1, L"")
+      .Record(L"河北省", L"唐山", L"路北", 8, 0.2, 1, L"城镇中心位于分界线")
+      .Record(L"河北省", L"张家口", L"", -7, 0.15, 3, L"");
+  return file;
+}
+
+FortifyBytes& TwoTowns(FortifyBytes& file) {
+  return file.Record(L"P", L"c1", L"", 7, 0.1, 1, L"").Record(L"P", L"c2", L"", 7, 0.1, 1, L"");
+}
+
+using CQuakeFortifyDataListTest = FortifyFileTest;
+
+TEST(QuakeFortifyRecords, StartWithTheirDefaults) {
+  const QuakeFortifyData data;
+  EXPECT_STREQ(data.Province, L"");
+  EXPECT_STREQ(data.Remark, L"");
+  EXPECT_EQ(data.Intensity, 6);
+  EXPECT_EQ(data.Acceleration, 0.5);
+  EXPECT_EQ(data.Group, 1);
+  EXPECT_EQ(data.pNext, nullptr);
+  const QuakeFortifyIndex index;
+  EXPECT_EQ(index.Count, 0);
+  EXPECT_EQ(index.Extra, 0);
+  const CQuakeFortifyDataList list;
+  EXPECT_EQ(list.Head.DataCount, 0u);
+  EXPECT_EQ(list.Head.IndexCount, 0u);
+  EXPECT_EQ(list.Index.GetSize(), 0);
+  EXPECT_EQ(list.pFirst, nullptr);
+}
+
+TEST_F(CQuakeFortifyDataListTest, LoadsHeaderIndexAndTownsFieldByField) {
+  WriteFortifyFile(SmallFile().Bytes());
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 1);
+  ASSERT_EQ(list.ReadFromDisk(), 1);
+  EXPECT_EQ(m_recorder.messages, Messages{});
+
+  EXPECT_STREQ(list.Head.HeadText1, L"HT1");
+  EXPECT_STREQ(list.Head.HeadText2, L"头二");
+  EXPECT_STREQ(list.Head.HeadText3, L"Head 3");
+  EXPECT_STREQ(list.Head.HeadText4, L"第四段文字");
+  EXPECT_EQ(list.Head.DataCount, 3u);
+  EXPECT_EQ(list.Head.IndexCount, 2u);
+  EXPECT_STREQ(list.Head.LastProvince, L"河北省");
+  EXPECT_STREQ(list.Head.LastCity, L"唐山");
+  EXPECT_STREQ(list.Head.LastDistrict, L"路北");
+
+  ASSERT_EQ(list.Index.GetSize(), 2);
+  EXPECT_STREQ(list.Index[0].Name, L"首都和直辖市");
+  EXPECT_STREQ(list.Index[0].Code, L"A.0.1");
+  EXPECT_EQ(list.Index[0].Count, 1);  // Count comes before Extra in the file
+  EXPECT_EQ(list.Index[0].Extra, 70);
+  EXPECT_STREQ(list.Index[1].Name, L"河北省");
+  EXPECT_EQ(list.Index[1].Count, 2);
+  EXPECT_EQ(list.Index[1].Extra, -5);
+
+  ASSERT_EQ(Cities(list), (std::vector<std::wstring>{L"北京", L"唐山", L"张家口"}));
+  const QuakeFortifyData* beijing = list.pFirst;
+  const QuakeFortifyData* tangshan = beijing->pNext;
+  const QuakeFortifyData* zhangjiakou = tangshan->pNext;
+  EXPECT_STREQ(beijing->Province, L"首都和直辖市");
+  EXPECT_STREQ(beijing->District, L"东城");
+  EXPECT_STREQ(tangshan->Province, L"河北省");
+  EXPECT_STREQ(tangshan->District, L"路北");
+  EXPECT_STREQ(tangshan->Remark, L"城镇中心位于分界线");
+  EXPECT_EQ(tangshan->Intensity, 8);
+  EXPECT_EQ(tangshan->Acceleration, 0.2);
+  EXPECT_EQ(tangshan->Group, 1);
+  EXPECT_STREQ(zhangjiakou->District, L"");
+  EXPECT_EQ(zhangjiakou->Intensity, -7);  // signed
+  EXPECT_EQ(zhangjiakou->Acceleration, 0.15);
+  EXPECT_EQ(zhangjiakou->Group, 3);
+  EXPECT_EQ(zhangjiakou->pNext, nullptr);
+}
+
+// Records begin at byte 159 + 40 × IndexCount; the loader relies only on the two counts.
+TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCounts) {
+  struct Case {
+    const char* name;
+    FortifyBytes file;
+    std::vector<std::wstring> cities;
+  };
+  std::vector<Case> cases(4);
+  cases[0].name = "IndexCount 0: records begin at byte 159";
+  TwoTowns(cases[0].file.Head(2, 0));
+  cases[0].cities = {L"c1", L"c2"};
+  cases[1].name = "DataCount 0: no towns";
+  TwoTowns(cases[1].file.Head(0, 1).Index(L"P", L"", 2, 0));
+  cases[2].name = "more records announced than present, the last one cut short";
+  TwoTowns(cases[2].file.Head(5, 0)).Raw(std::string(190, 'x'), 190);
+  cases[2].cities = {L"c1", L"c2"};
+  cases[3].name = "fewer records announced than present";
+  TwoTowns(cases[3].file.Head(1, 0));
+  cases[3].cities = {L"c1"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_recorder.messages.clear();
+    WriteFortifyFile(c.file.Bytes());
+    CQuakeFortifyDataList list;
+    ASSERT_EQ(list.OnInitData(), 1);
+    EXPECT_EQ(list.ReadFromDisk(), 1);
+    EXPECT_EQ(Cities(list), c.cities);
+    EXPECT_EQ(m_recorder.messages, Messages{});
+  }
+}
+
+TEST_F(CQuakeFortifyDataListTest, ReadingAgainReplacesTheTownList) {
+  WriteFortifyFile(SmallFile().Bytes());
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 1);
+  ASSERT_EQ(list.ReadFromDisk(), 1);
+  ASSERT_EQ(list.ReadFromDisk(), 1);
+  EXPECT_EQ(Cities(list).size(), 3u);
+}
+
+// A file that ends inside the header or the index, or whose index count is corrupt, is refused
+// with a message naming the operation; nothing of it is taken and the file is left alone.
+TEST_F(CQuakeFortifyDataListTest, RefusesDamagedHeadersAndIndexes) {
+  const std::string good = SmallFile().Bytes();
+  FortifyBytes corrupt;
+  corrupt.Head(3, 0xFFFFFFFFu).Index(L"P", L"", 3, 0);
+  FortifyBytes larger;
+  larger.Head(3, 60000).Index(L"P", L"", 3, 0);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::wstring message;
+  } cases[] = {
+      {"empty file", "", L"读取文件头失败[OnInitData]"},
+      {"header cut at byte 158", good.substr(0, 158), L"读取文件头失败[OnInitData]"},
+      {"index cut inside its second entry", good.substr(0, 159 + 40 + 39), L"读取索引失败[OnInitData]"},
+      {"index announced but absent", good.substr(0, 159), L"读取索引失败[OnInitData]"},
+      {"IndexCount 0xFFFFFFFF", corrupt.Bytes(), L"申请空间失败[OnInitData]"},
+      {"IndexCount larger than the file holds", larger.Bytes(), L"读取索引失败[OnInitData]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_recorder.messages.clear();
+    WriteFortifyFile(c.bytes);
+    CQuakeFortifyDataList list;
+    EXPECT_EQ(list.OnInitData(), 0);
+    EXPECT_EQ(m_recorder.messages, Messages{c.message});
+    EXPECT_EQ(list.Head.DataCount, 0u);
+    EXPECT_EQ(list.Head.IndexCount, 0u);
+    EXPECT_STREQ(list.Head.HeadText1, L"");
+    EXPECT_EQ(list.Index.GetSize(), 0);
+    EXPECT_EQ(ReadFortifyFile(), c.bytes);
+  }
+}
+
+// A text field without a zero byte ends at the field's end (and within the text's room).
+TEST_F(CQuakeFortifyDataListTest, TextFieldWithoutTerminatorEndsAtTheFieldsEnd) {
+  FortifyBytes file;
+  file.Raw("ABCDEF", 6)
+      .Text(L"", 20)
+      .Text(L"", 20)
+      .Text(L"", 30)
+      .U32(1)
+      .U32(1)
+      .Raw(std::string(25, 'p'), 25)
+      .Text(L"", 20)
+      .Text(L"", 30)
+      .Raw(std::string(25, 'n'), 25)
+      .Raw("1234567", 7)
+      .U32(1)
+      .U32(0)
+      .Raw(ToGbk(CString(L"河北省河北省河北省河北省")), 25)  // 24 bytes, then the terminator
+      .Raw(std::string(60, 'c'), 60)
+      .Raw(std::string(30, 'd'), 30)
+      .U32(9)
+      .F64(0.4)
+      .U32(2)
+      .Raw(std::string(60, 'r'), 60);
+  WriteFortifyFile(file.Bytes());
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 1);
+  ASSERT_EQ(list.ReadFromDisk(), 1);
+  EXPECT_STREQ(list.Head.HeadText1, L"ABCDE");  // six bytes, room for five characters
+  EXPECT_EQ(std::wstring(list.Head.LastProvince), std::wstring(24, L'p'));
+  EXPECT_EQ(std::wstring(list.Index[0].Name), std::wstring(24, L'n'));
+  EXPECT_STREQ(list.Index[0].Code, L"123456");
+  EXPECT_EQ(list.Index[0].Count, 1);
+  ASSERT_NE(list.pFirst, nullptr);
+  EXPECT_STREQ(list.pFirst->Province, L"河北省河北省河北省河北省");
+  EXPECT_EQ(std::wstring(list.pFirst->City), std::wstring(59, L'c'));
+  EXPECT_EQ(std::wstring(list.pFirst->District), std::wstring(30, L'd'));  // room 60, field 30
+  EXPECT_EQ(list.pFirst->Intensity, 9);
+  EXPECT_EQ(list.pFirst->Acceleration, 0.4);
+  EXPECT_EQ(list.pFirst->Group, 2);
+  EXPECT_EQ(std::wstring(list.pFirst->Remark), std::wstring(59, L'r'));
+}
+
+TEST_F(CQuakeFortifyDataListTest, HeaderWriteChangesOnlyTheLastQuery) {
+  const FortifyBytes file = SmallFile();
+  WriteFortifyFile(file.Bytes());
+  {
+    CQuakeFortifyDataList list;
+    ASSERT_EQ(list.OnInitData(), 1);
+    ASSERT_EQ(list.ReadFromDisk(), 1);
+    SetFortifyText(list.Head.LastProvince, L"山西省");
+    SetFortifyText(list.Head.LastCity, L"");
+    SetFortifyText(list.Head.LastDistrict, L"小店区");
+    EXPECT_EQ(list.WriteHeadToDisk(), 1);
+  }
+  EXPECT_EQ(m_recorder.messages, Messages{});
+  const std::string written = ReadFortifyFile();
+  ASSERT_EQ(written.size(), file.Size());
+  EXPECT_EQ(written.substr(159), file.Bytes().substr(159)) << "index and records untouched";
+  EXPECT_EQ(written.substr(0, 84), file.Bytes().substr(0, 84)) << "header texts and counts as loaded";
+
+  CQuakeFortifyDataList reloaded;
+  ASSERT_EQ(reloaded.OnInitData(), 1);
+  EXPECT_STREQ(reloaded.Head.HeadText2, L"头二");
+  EXPECT_STREQ(reloaded.Head.HeadText4, L"第四段文字");
+  EXPECT_EQ(reloaded.Head.DataCount, 3u);
+  EXPECT_EQ(reloaded.Head.IndexCount, 2u);
+  EXPECT_STREQ(reloaded.Head.LastProvince, L"山西省");
+  EXPECT_STREQ(reloaded.Head.LastCity, L"");
+  EXPECT_STREQ(reloaded.Head.LastDistrict, L"小店区");
+}
+
+// A text whose GBK form does not fit its field is cut at a character boundary, leaving room
+// for the terminator and never overrunning into the next field.
+TEST_F(CQuakeFortifyDataListTest, HeaderWriteShortensLongTextsAtACharacterBoundary) {
+  WriteFortifyFile(SmallFile().Bytes());
+  {
+    CQuakeFortifyDataList list;
+    ASSERT_EQ(list.OnInitData(), 1);
+    SetFortifyText(list.Head.LastProvince, L"a一二三四五六七八九十一二三四五");  // 31 GBK bytes
+    SetFortifyText(list.Head.LastCity, L"一二三四五六七八九十一二三四五六");   // room: 19 characters
+    SetFortifyText(list.Head.LastDistrict, L"abcdefghij一二三四五六七八九十");  // 30 GBK bytes
+    ASSERT_EQ(list.WriteHeadToDisk(), 1);
+  }
+  const std::string written = ReadFortifyFile();
+  EXPECT_EQ(written[84 + 23], '\0');   // 'a' and 11 characters: 23 bytes, then the terminator
+  EXPECT_EQ(written[109 + 18], '\0');  // 9 characters: 18 bytes
+  EXPECT_EQ(written[129 + 28], '\0');  // 10 letters and 9 characters: 28 bytes
+  EXPECT_EQ(written.substr(159), SmallFile().Bytes().substr(159));
+  CQuakeFortifyDataList reloaded;
+  ASSERT_EQ(reloaded.OnInitData(), 1);
+  EXPECT_STREQ(reloaded.Head.LastProvince, L"a一二三四五六七八九十一");
+  EXPECT_STREQ(reloaded.Head.LastCity, L"一二三四五六七八九");
+  EXPECT_STREQ(reloaded.Head.LastDistrict, L"abcdefghij一二三四五六七八九");
+}
+
+TEST_F(CQuakeFortifyDataListTest, MissingFileFailsEveryOperation) {
+  CQuakeFortifyDataList list;
+  EXPECT_EQ(list.OnInitData(), 0);
+  EXPECT_EQ(list.ReadFromDisk(), 0);
+  EXPECT_EQ(list.WriteHeadToDisk(), 0);
+  EXPECT_EQ(m_recorder.messages,
+            (Messages{L"打开文件失败[OnInitData]", L"文件指针为空[ReadFromDisk]", L"文件指针为空[ReadFromDisk]"}));
+  EXPECT_FALSE(std::filesystem::exists(FortifyPath())) << "the file is never created";
+}
+
+TEST_F(CQuakeFortifyDataListTest, WriteProtectedFileCannotBeLoaded) {
+  WriteFortifyFile(SmallFile().Bytes());
+  ASSERT_EQ(chmod(FortifyPath().c_str(), 0444), 0);
+  if (access(FortifyPath().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore write protection";
+  CQuakeFortifyDataList list;
+  EXPECT_EQ(list.OnInitData(), 0);
+  EXPECT_EQ(m_recorder.messages, Messages{L"打开文件失败[OnInitData]"});
+}
+
+// A header that could not be loaded is not written over the file it came from.
+TEST_F(CQuakeFortifyDataListTest, HeaderOfAFailedLoadIsNotWritten) {
+  const std::string damaged = SmallFile().Bytes().substr(0, 159 + 20);
+  WriteFortifyFile(damaged);
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 0);
+  m_recorder.messages.clear();
+  SetFortifyText(list.Head.LastProvince, L"河北省");
+  EXPECT_EQ(list.WriteHeadToDisk(), 0);
+  EXPECT_EQ(m_recorder.messages, Messages{L"文件指针为空[ReadFromDisk]"});
+  EXPECT_EQ(ReadFortifyFile(), damaged);
+}
+
+}  // namespace
