@@ -31,18 +31,18 @@ DialogTemplate MakeBrowserTemplate() {
   AddDimensionField(controls, IDC_SECTION_DIM4_LABEL, IDC_SECTION_DIM4, 3);
   const std::vector<ControlTemplate> rest = {
       {IDC_SECTION_ADD, ControlKind::Button, L"添加", 353, 144, 54, 14, kButton},
-      {IDC_SECTION_RESULT, ControlKind::Edit, L"", 13, 182, 394, 44,
+      {IDC_SECTION_RESULT, ControlKind::Edit, L"", 13, 182, 394, 64,
        kVisible | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY},
-      {IDC_SECTION_DELETE, ControlKind::Button, L"删除", 233, 238, 54, 14, kButton},
-      {IDC_SECTION_SELECT, ControlKind::Button, L"选择", 293, 238, 54, 14, kButton},
-      {IDC_SECTION_CLOSE, ControlKind::Button, L"关闭", 353, 238, 54, 14, kButton},
+      {IDC_SECTION_DELETE, ControlKind::Button, L"删除", 233, 258, 54, 14, kButton},
+      {IDC_SECTION_SELECT, ControlKind::Button, L"选择", 293, 258, 54, 14, kButton},
+      {IDC_SECTION_CLOSE, ControlKind::Button, L"关闭", 353, 258, 54, 14, kButton},
       {IDC_STATIC, ControlKind::Group, L"截面库", 7, 4, 406, 124, kVisible | BS_GROUPBOX},
-      {IDC_STATIC, ControlKind::Group, L"新建截面（尺寸单位：mm）", 7, 132, 406, 100, kVisible | BS_GROUPBOX},
+      {IDC_STATIC, ControlKind::Group, L"新建截面（尺寸单位：mm）", 7, 132, 406, 120, kVisible | BS_GROUPBOX},
       {IDC_STATIC, ControlKind::Static, L"截面形状", 13, 147, 36, 8, kVisible | SS_LEFT},
       {IDC_STATIC, ControlKind::Static, L"名称", 142, 147, 20, 8, kVisible | SS_LEFT},
   };
   controls.insert(controls.end(), rest.begin(), rest.end());
-  return {IDD_SECTION_BROWSER, 420, 258, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+  return {IDD_SECTION_BROWSER, 420, 278, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
           L"宋体", 9, std::move(controls)};
 }
 
