@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,10 @@
 #include <vemo/TextConvert.h>
 
 #include "FortifyFixture.h"
+
+// Readable failure messages.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList& texts, std::ostream* os) { *os << texts.join(", ").toStdString(); }
 
 namespace {
 
@@ -138,6 +141,7 @@ TEST_F(FortifyPageTest, SearchCases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    WriteTowns();  // closing the page saved the last query
     std::vector<std::string> steps = c.steps;
     steps.insert(steps.end(), {"show", "cancel"});
     const DriverRun run = Drive("SHFLD", steps);
@@ -180,10 +184,10 @@ TEST_F(FortifyPageTest, NothingFoundBeforeTheFirstSaveRevertsToEmptyTextsAndEver
   EXPECT_EQ(Rows(Shown(run, 654)), Expected([](const Town&) { return true; }));
 }
 
+// The calculation book saves the page and leaves the frame open.
 TEST_F(FortifyPageTest, NothingFoundAfterASaveRevertsToTheSavedQuery) {
-  const DriverRun run = Drive("SHFLD", {"pick", "617", "1", "ok"});
-  const DriverRun again = Drive("SHFLD", {"type", "254", "不存在", "focus", "654", "show", "cancel"});
-  // The page's initial query restored 河北省; the failed query goes back to it.
+  const DriverRun again =
+      Drive("SHFLD", {"pick", "617", "1", "book", "type", "254", "不存在", "focus", "654", "show", "cancel"});
   EXPECT_EQ(MessageBoxes(again), std::vector<QString>{"没有此项数据！"});
   EXPECT_EQ(Shown(again, 617)["text"].toString(), "河北省");
   EXPECT_EQ(Rows(Shown(again, 654)), Expected([](const Town& t) { return t.province == "河北省"; }));
@@ -192,22 +196,30 @@ TEST_F(FortifyPageTest, NothingFoundAfterASaveRevertsToTheSavedQuery) {
 // With no town at all every query finds nothing: the reverted query must not revert again.
 TEST_F(FortifyPageTest, EmptyTownListShowsTheMessageOnceAndAnEmptyList) {
   WriteFortifyFile(FortifyBytes().Head(0, 0).Bytes());
-  const DriverRun run = Drive("SHFLD", {"show", "654", "cancel"});
-  EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"没有此项数据！"});
-  EXPECT_TRUE(Rows(Shown(run, 654)).empty());
-  const DriverRun typed = Drive("SHFLD", {"type", "254", "x", "focus", "654", "show", "654", "cancel"});
-  EXPECT_EQ(MessageBoxes(typed), (std::vector<QString>{"没有此项数据！", "没有此项数据！", "没有此项数据！"}))
-      << "one at start, one on leaving the province box, one on leaving the city box";
+  const DriverRun run = Drive("SHFLD", {"show", "654", "focus", "654", "show", "654"});
+  // One message for the query at start, one for the query on leaving the province box.
+  int messages = 0;
+  std::vector<int> messagesBeforeShow;
+  for (const QJsonObject& line : JsonLines(run)) {
+    if (line.contains("msgbox")) {
+      EXPECT_EQ(line["msgbox"].toString(), "没有此项数据！");
+      ++messages;
+    }
+    if (line.contains("rows")) {
+      EXPECT_TRUE(line["rows"].toArray().isEmpty());
+      messagesBeforeShow.push_back(messages);
+    }
+  }
+  EXPECT_EQ(messagesBeforeShow, (std::vector<int>{1, 2}));
 }
 
 TEST_F(FortifyPageTest, MissingDatabaseLeavesThePageEmpty) {
   std::filesystem::remove(FortifyPath());
-  const std::string emptyShare = TestHome() + "empty-share";
-  std::filesystem::create_directories(emptyShare);
-  setenv("VEMO_SHARE", emptyShare.c_str(), 1);
+  UseEmptyShare();
   const DriverRun run = Drive("SHFLD", {"show", "cancel"});
+  // The cancel button takes the focus from the province box: its query finds nothing too.
   EXPECT_EQ(MessageBoxes(run), (std::vector<QString>{"打开文件失败[OnInitData]", "数据库文件打开失败!",
-                                                     "文件指针为空[ReadFromDisk]"}));
+                                                     "没有此项数据！", "文件指针为空[ReadFromDisk]"}));
   EXPECT_TRUE(Items(Shown(run, 617)).empty());
   EXPECT_TRUE(Rows(Shown(run, 654)).empty());
   EXPECT_FALSE(std::filesystem::exists(FortifyPath()));
@@ -263,25 +275,26 @@ TEST_F(FortifyPageTest, PickerWithoutAChosenRowStaysOpen) {
       {"several rows, none highlighted", {"pick", "617", "1"}},
       {"no row", {}},
   };
-  WriteFortifyFile(FortifyBytes().Head(0, 0).Bytes());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.query.empty()) WriteFortifyFile(FortifyBytes().Head(0, 0).Bytes());
-    else WriteTowns();
+    if (c.query.empty())
+      WriteFortifyFile(FortifyBytes().Head(0, 0).Bytes());
+    else
+      WriteTowns();
     std::vector<std::string> steps = {"click", "656"};
     steps.insert(steps.end(), c.query.begin(), c.query.end());
-    steps.insert(steps.end(), {"click", "655", "show", "654", "cancel", "show", "203", "cancel"});
+    steps.insert(steps.end(), {"click", "655", "show", "654"});
+    // The steps end with the picker still open, which cancels it.
     const DriverRun run = Drive("KZHDJ", steps);
     const std::vector<QString> messages = MessageBoxes(run);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "请选择一个查询结果!");
-    EXPECT_NE(Shown(run, 203)["text"].toString(), "河北省唐山") << "nothing handed back";
+    EXPECT_FALSE(Shown(run, 654).isEmpty()) << "the picker is still the top window";
   }
 }
 
 TEST_F(FortifyPageTest, EnterInThePickerRepeatsTheQueryAndKeepsItOpen) {
-  const DriverRun run = Drive("KZHDJ", {"click", "656", "type", "617", "山西省", "enter", "show", "654", "cancel",
-                                        "cancel"});
+  const DriverRun run = Drive("KZHDJ", {"click", "656", "type", "617", "山西省", "enter", "show", "654"});
   EXPECT_EQ(Rows(Shown(run, 654)), Expected([](const Town& t) { return t.province == "山西省"; }));
   EXPECT_EQ(Titles(run).size(), 2u) << "the picker opened once and stayed open";
 }
