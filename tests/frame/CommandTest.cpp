@@ -87,7 +87,7 @@ TEST_F(CommandTest, EveryFrameCommandFollowsTheCommandPattern)
 {
   for (const FrameCommand& tool : kFrameCommands) {
     SCOPED_TRACE(tool.command);
-    const size_t mark = HostRecorder::Log().size();
+    const size_t mark = HostRecorder::Mark();
     Drive(tool.command, {});
     EXPECT_EQ(HostRecorder::CallsSince(mark, tool.command), ExpectedCalls(tool));
     EXPECT_EQ(AfxGetResourceHandle(), host_);
@@ -97,7 +97,7 @@ TEST_F(CommandTest, EveryFrameCommandFollowsTheCommandPattern)
 TEST_F(CommandTest, ACommandStartedWhileAnotherRunsBuildsNothing)
 {
   HostRecorder::SetOnShow([] { g_VemoMainInfo.FindCaltFunc(L"NCHF")->pFunc(); });
-  const size_t mark = HostRecorder::Log().size();
+  const size_t mark = HostRecorder::Mark();
   Drive("QFCHG", {});
 
   const std::vector<std::string> calls = HostRecorder::CallsSince(mark, "QFCHG");
@@ -128,7 +128,7 @@ TEST_F(CommandTest, SectionBrowserRunsWithTheHostsResourceHandleAndBook)
 {
   g_VemoMainInfo.SetCurCmdType(L"earlier type");
   g_VemoMainInfo.SetCurCmdResultInfo(L"earlier result");
-  const size_t mark = HostRecorder::Log().size();
+  const size_t mark = HostRecorder::Mark();
 
   Drive("GJMTXJS", {});
 

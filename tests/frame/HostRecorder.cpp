@@ -12,7 +12,14 @@
 #include <mfc/afxwin.h>
 #include <vemo/VemoDll.h>
 
+#include "LoadedModule.h"
+
 namespace {
+
+struct HostCall {
+  std::string command;  // the host's running command when the call was made
+  std::string text;
+};
 
 std::vector<HostCall> g_log;
 int g_depth = 0;  // > 0 while a recorded call runs
@@ -20,9 +27,30 @@ HINSTANCE g_module = nullptr;
 HINSTANCE g_host = nullptr;
 std::function<void()> g_onShow;
 const void* g_page = nullptr;                          // the page built last by the module
+const void* g_param = nullptr;                         // the parameter object given to the frame last
 std::map<const void*, std::string> g_extensionRecords;  // named in the order first seen
 
 std::string Utf8(const CString& text) { return QString::fromStdWString(text.str()).toStdString(); }
+
+// Handles are written as "<h:ADDRESS>" and named when the log is read, since the module's own
+// instance is known only after its entry has run.
+std::string Handle(HINSTANCE handle)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "<h:%p>", static_cast<void*>(handle));
+  return text;
+}
+
+std::string WithHandleNames(std::string text)
+{
+  for (size_t start; (start = text.find("<h:")) != std::string::npos;) {
+    const size_t end = text.find('>', start);
+    void* address = nullptr;
+    std::sscanf(text.c_str() + start, "<h:%p>", &address);
+    text.replace(start, end + 1 - start, HostRecorder::HandleName(static_cast<HINSTANCE>(address)));
+  }
+  return text;
+}
 
 std::string PageName(const void* page) { return page == g_page ? "page" : "other page"; }
 
@@ -58,11 +86,13 @@ class Call {
   size_t index_ = kNone;
 };
 
-// The platform's own definition of a function this program defines anew.
+// The platform's own definition of a function this program defines anew: in the libraries the
+// program is linked with, or in the module itself (its parameter objects).
 template <class Fn>
 Fn Real(const char* mangled)
 {
   void* symbol = dlsym(RTLD_NEXT, mangled);
+  if (!symbol) symbol = ModuleExport(mangled);
   if (!symbol) {
     std::fprintf(stderr, "HostRecorder: the platform has no %s\n", mangled);
     std::abort();
@@ -72,13 +102,13 @@ Fn Real(const char* mangled)
 
 }  // namespace
 
-const std::vector<HostCall>& HostRecorder::Log() { return g_log; }
+size_t HostRecorder::Mark() { return g_log.size(); }
 
 std::vector<std::string> HostRecorder::CallsSince(size_t mark, const std::string& command)
 {
   std::vector<std::string> calls;
   for (size_t i = mark; i < g_log.size(); ++i)
-    if (g_log[i].command == command) calls.push_back(g_log[i].text);
+    if (g_log[i].command == command) calls.push_back(WithHandleNames(g_log[i].text));
   return calls;
 }
 
@@ -111,7 +141,7 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
     PLATFORM_SYMBOL("_Z22AfxInitExtensionModuleR20AFX_EXTENSION_MODULEP11HINSTANCE__");
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
 {
-  Call call("AfxInitExtensionModule(" + RecordName(state) + ", " + HostRecorder::HandleName(hModule) + ")");
+  Call call("AfxInitExtensionModule(" + RecordName(state) + ", " + Handle(hModule) + ")");
   static const auto real = Real<BOOL (*)(AFX_EXTENSION_MODULE&, HMODULE)>(
       "_Z22AfxInitExtensionModuleR20AFX_EXTENSION_MODULEP11HINSTANCE__");
   const BOOL result = real(state, hModule);
@@ -138,12 +168,12 @@ void CDynLinkLibraryCtor(CDynLinkLibrary* self, AFX_EXTENSION_MODULE& state, BOO
 }
 
 void AddCaltFunc(CVemoMainInfo* self, const _tagCaltInfo& info)
-    PLATFORM_SYMBOL("_ZN13CVemoMainInfo11AddCaltFuncERK11_tagCaltInfo");
+    PLATFORM_SYMBOL("_ZN13CVemoMainInfo11AddCaltFuncERK12_tagCaltInfo");
 void AddCaltFunc(CVemoMainInfo* self, const _tagCaltInfo& info)
 {
   Call call("AddCaltFunc(" + Utf8(info.strCmdName) + ")");
   static const auto real =
-      Real<void (*)(CVemoMainInfo*, const _tagCaltInfo&)>("_ZN13CVemoMainInfo11AddCaltFuncERK11_tagCaltInfo");
+      Real<void (*)(CVemoMainInfo*, const _tagCaltInfo&)>("_ZN13CVemoMainInfo11AddCaltFuncERK12_tagCaltInfo");
   real(self, info);
 }
 
@@ -173,14 +203,14 @@ HINSTANCE GetResourceHandle()
   Call call("GetResourceHandle");
   static const auto real = Real<HINSTANCE (*)()>("_ZN13CVemoInsTance17GetResourceHandleEv");
   const HINSTANCE result = real();
-  call.AppendResult(HostRecorder::HandleName(result));
+  call.AppendResult(Handle(result));
   return result;
 }
 
 void SetResourceHandle(HINSTANCE hInstance) PLATFORM_SYMBOL("_ZN13CVemoInsTance17SetResourceHandleEP11HINSTANCE__");
 void SetResourceHandle(HINSTANCE hInstance)
 {
-  Call call("SetResourceHandle(" + HostRecorder::HandleName(hInstance) + ")");
+  Call call("SetResourceHandle(" + Handle(hInstance) + ")");
   static const auto real = Real<void (*)(HINSTANCE)>("_ZN13CVemoInsTance17SetResourceHandleEP11HINSTANCE__");
   real(hInstance);
 }
@@ -234,7 +264,7 @@ void CDialogDtor(CDialog* self)
   void Name(CVemoParam* self) PLATFORM_SYMBOL(mangled); \
   void Name(CVemoParam* self)                           \
   {                                                     \
-    Call call("~" ClassName);                           \
+    Call call(self == g_param ? "~" ClassName : "");    \
     static const auto real = Real<void (*)(CVemoParam*)>(mangled); \
     real(self);                                         \
   }
@@ -287,7 +317,7 @@ int AddPage(CVemoWorkDlg* self, CVemoCaltDlg* pPage, const CString& name, UINT n
 int AddPage(CVemoWorkDlg* self, CVemoCaltDlg* pPage, const CString& name, UINT nIDTemplate, HINSTANCE hInstance)
 {
   Call call("AddPage(" + PageName(pPage) + ", " + Utf8(name) + ", " + std::to_string(nIDTemplate) + ", " +
-            HostRecorder::HandleName(hInstance) + ")");
+            Handle(hInstance) + ")");
   static const auto real = Real<int (*)(CVemoWorkDlg*, CVemoCaltDlg*, const CString&, UINT, HINSTANCE)>(
       "_ZN12CVemoWorkDlg7AddPageEP12CVemoCaltDlgRK7CStringjP11HINSTANCE__");
   return real(self, pPage, name, nIDTemplate, hInstance);
@@ -298,7 +328,8 @@ void SetParam(CVemoWorkDlg* self, CVemoParam* pParam, HINSTANCE hInstance)
 void SetParam(CVemoWorkDlg* self, CVemoParam* pParam, HINSTANCE hInstance)
 {
   Call call(std::string("SetParam(") + (pParam ? pParam->GetRuntimeClass()->m_lpszClassName : "null") + ", " +
-            HostRecorder::HandleName(hInstance) + ")");
+            Handle(hInstance) + ")");
+  if (g_depth == 1) g_param = pParam;
   static const auto real = Real<void (*)(CVemoWorkDlg*, CVemoParam*, HINSTANCE)>(
       "_ZN12CVemoWorkDlg8SetParamEP10CVemoParamP11HINSTANCE__");
   real(self, pParam, hInstance);
@@ -308,7 +339,7 @@ void SetParam(CVemoWorkDlg* self, CVemoParam* pParam, HINSTANCE hInstance)
 INT_PTR Show(CVemoWorkDlg* self) PLATFORM_SYMBOL("_ZN12CVemoWorkDlg4ShowEv");
 INT_PTR Show(CVemoWorkDlg* self)
 {
-  Call call("Show(resources " + HostRecorder::HandleName(AfxGetResourceHandle()) + ")");
+  Call call("Show(resources " + Handle(AfxGetResourceHandle()) + ")");
   if (g_onShow && g_depth == 1) {
     g_depth = 0;
     g_onShow();
@@ -341,7 +372,7 @@ int VisitDataBase(const CString& folder, CDataItem* item, long nSelect)
 int VisitDataBase(const CString& folder, CDataItem* item, long nSelect)
 {
   Call call("VisitDataBase(" + Utf8(folder) + ", " + (item ? "item" : "null") + ", " + std::to_string(nSelect) +
-            ", resources " + HostRecorder::HandleName(AfxGetResourceHandle()) + ")");
+            ", resources " + Handle(AfxGetResourceHandle()) + ")");
   static const auto real =
       Real<int (*)(const CString&, CDataItem*, long)>("_ZN14CLoadDataTable13VisitDataBaseERK7CStringP9CDataIteml");
   return real(folder, item, nSelect);

@@ -9,15 +9,11 @@
 
 #include <mfc/WinTypes.h>
 
-struct HostCall {
-  std::string command;  // the host's running command when the call was made ("" at load)
-  std::string text;     // e.g. "SetTitle(求解方程)"
-};
-
 class HostRecorder {
  public:
-  static const std::vector<HostCall>& Log();
-  // The texts of the calls made since mark (a size of Log()) while command was running.
+  // The position of the next call in the log.
+  static size_t Mark();
+  // The calls made since mark while command was running ("" at load), e.g. "SetTitle(求解方程)".
   static std::vector<std::string> CallsSince(size_t mark, const std::string& command);
 
   // Handles named in the log: the module's own instance, the program's and the test's "host".

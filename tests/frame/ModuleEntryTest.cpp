@@ -53,11 +53,10 @@ TEST_F(ModuleEntryTest, RegistersTheSixToolsInOrderWithTheirValues)
 TEST_F(ModuleEntryTest, ProcessAttachRunsItsStepsInOrder)
 {
   std::vector<std::string> load;
-  for (const HostCall& call : HostRecorder::Log()) {
-    if (!call.command.empty()) continue;
-    if (load.empty() && call.text.rfind("AfxInitExtensionModule", 0) != 0) continue;
-    load.push_back(call.text);
-    if (call.text == "AddCaltFunc(GJMTXJS)") break;
+  for (const std::string& call : HostRecorder::CallsSince(0, "")) {
+    if (load.empty() && call.rfind("AfxInitExtensionModule", 0) != 0) continue;
+    load.push_back(call);
+    if (call == "AddCaltFunc(GJMTXJS)") break;
   }
   const std::vector<std::string> expected = {
       "AfxInitExtensionModule(record1, module)=1",
@@ -91,7 +90,7 @@ TEST_F(ModuleEntryTest, FailedExtensionModuleInitialisationRefusesTheLoad)
   const size_t tools = g_VemoMainInfo.GetCaltFuncs().size();
   const int acUiInits = AcUiInitCount();
   const HINSTANCE instance = ModuleInstance();
-  const size_t mark = HostRecorder::Log().size();
+  const size_t mark = HostRecorder::Mark();
 
   EXPECT_EQ(entry(nullptr, DLL_PROCESS_ATTACH, nullptr), FALSE);
 
@@ -106,7 +105,7 @@ TEST_F(ModuleEntryTest, ThreadAttachAndDetachOnlyAnswerTrue)
   auto entry = reinterpret_cast<EntryFn>(ModuleExport("DllMain"));
   ASSERT_NE(entry, nullptr);
   const size_t tools = g_VemoMainInfo.GetCaltFuncs().size();
-  const size_t mark = HostRecorder::Log().size();
+  const size_t mark = HostRecorder::Mark();
   for (DWORD reason : {DLL_THREAD_ATTACH, DLL_THREAD_DETACH}) EXPECT_EQ(entry(ModuleInstance(), reason, nullptr), TRUE);
   EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), tools);
   EXPECT_TRUE(HostRecorder::CallsSince(mark, "").empty());
