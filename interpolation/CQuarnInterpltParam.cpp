@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include <orba/KelMath.h>
-
 int g_bCalculating = 0;
 
-// Abscissae at most this far apart count as too close. It is the same distance below which the
-// formula computes nothing, so every pair that passes the check gives a result.
+// Abscissae at most this far apart count as too close, and the formula divides only by a
+// distance above it: every pair that passes the check gives a result.
 static const double kMinDistance = 1e-6;
 
 IMPLEMENT_DYNAMIC(CQuarnInterpltParam, CVemoParam)
@@ -23,28 +21,29 @@ CQuarnInterpltParam::CQuarnInterpltParam(double x1, double y1, double x2, double
 
 CQuarnInterpltParam::~CQuarnInterpltParam() = default;
 
+// Written as "not far enough apart" so that a NaN abscissa is refused too.
 BOOL CQuarnInterpltParam::IsTooClose(double x1, double x2) {
-  return CKelMath::IsZero(x2 - x1, kMinDistance);
+  return !(std::fabs(x2 - x1) > kMinDistance);
 }
 
-// Both ends belong to the interval; the points may come in either order.
+// Both ends belong to the interval; the points may come in either order. Written as "not
+// inside" so that a NaN abscissa is outside. Meant for points that are not too close.
 BOOL CQuarnInterpltParam::IsOutside(double x1, double x2, double x0) {
-  return (x2 > x1 && (x0 < x1 || x0 > x2)) || (x1 > x2 && (x0 > x1 || x0 < x2));
+  return !((x1 <= x0 && x0 <= x2) || (x2 <= x0 && x0 <= x1));
 }
 
 double CQuarnInterpltParam::Interpolate(int showMessages) {
   // A calculation asked for while another shows its message returns the current value.
   if (g_bCalculating) return dDepthInEarth;
   g_bCalculating = 1;
-  double d = dX2 - dX1;
   if (IsTooClose(dX1, dX2)) {
     if (showMessages) AfxMessageBox(L"两点横坐标距离太近,请重新输入!", MB_OK);
     dDepthInEarth = -1;
   } else if (IsOutside(dX1, dX2, dX0)) {
     if (showMessages) AfxMessageBox(L"请在两点之间给出插值点!", MB_OK);
     dDepthInEarth = -1;
-  } else if (std::fabs(d) > kMinDistance) {
-    dDepthInEarth = ((dX0 - dX1) * (dY2 - dY1)) / d + dY1;
+  } else {
+    dDepthInEarth = ((dX0 - dX1) * (dY2 - dY1)) / (dX2 - dX1) + dY1;
   }
   g_bCalculating = 0;
   return dDepthInEarth;
