@@ -56,7 +56,8 @@ TEST(InterpltPageTest, RangeCheckAllowsBothBounds) {
   const RangeCase cases[] = {{"565", "1000000", false},   {"564", "-1000000", false},
                              {"559", "-1000000", false},  {"560", "1000000", false},
                              {"565", "1000000.5", true},  {"564", "-1000001", true},
-                             {"564", "1e300", true}};
+                             {"564", "1e300", true},      {"558", "nan", true},
+                             {"565", "-inf", true}};
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " = " + c.text);
     DriverRun run = Drive("NCHF", {"type", c.id, c.text, "click", "224"});
