@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <mfc/CArray.h>
+#include <mfc/CString.h>
+
+TEST(CString, FormatTakesWideArgumentsForPercentS) {
+  CString name(L"框架");
+  CString text;
+  text.Format(L"抗震等级为%s%s级,", name.GetString(), L"一");
+  EXPECT_EQ(text, CString(L"抗震等级为框架一级,"));
+  text.Format(L"X=%.3lf  \r\nX=%.3lf  \r\n", 2.0, 1.0);
+  EXPECT_EQ(text, CString(L"X=2.000  \r\nX=1.000  \r\n"));
+  text.Format(L"%d度 %.2fg %c 100%%", 8, 0.3, L'度');
+  EXPECT_EQ(text, CString(L"8度 0.30g 度 100%"));
+  text.Format(L"%g", 3.280839895013123);
+  EXPECT_EQ(text, CString(L"3.28084"));
+}
+
+TEST(CString, LongFormatsGrowTheBuffer) {
+  const std::wstring longText(5000, L'字');
+  CString text;
+  text.Format(L"[%s]", longText.c_str());
+  EXPECT_EQ(text.GetLength(), 5002);
+}
+
+TEST(CString, TrimAndParts) {
+  CString text(L"  河北省 \t");
+  EXPECT_EQ(text.Trim(), CString(L"河北省"));
+  EXPECT_EQ(CString(L"abcdef").Left(2), CString(L"ab"));
+  EXPECT_EQ(CString(L"abcdef").Mid(2, 3), CString(L"cde"));
+  EXPECT_EQ(CString(L"abcdef").Right(10), CString(L"abcdef"));
+  EXPECT_EQ(CString(L"abcabc").Find(L"ca"), 2);
+  EXPECT_EQ(CString(L"Ab").CompareNoCase(L"aB"), 0);
+}
+
+TEST(CArray, AccessOutsideRaisesInvalidArgument) {
+  CArray<int, int> list;
+  list.Add(1);
+  EXPECT_EQ(list[0], 1);
+  EXPECT_THROW(list.GetAt(1), CInvalidArgException);
+  EXPECT_THROW(list[-1], CInvalidArgException);
+  list.RemoveAll();
+  EXPECT_EQ(list.GetSize(), 0);
+}
+
+TEST(Utf8, RoundTripsAndReplacesBrokenBytes) {
+  const std::wstring text = L"抗震 Ⅲ类 😀";
+  EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
+  EXPECT_EQ(FromUtf8("a\xff" "b"), L"a\xFFFD" L"b");
+  EXPECT_EQ(FromUtf8("\xe6\x8a"), L"\xFFFD\xFFFD");
+}
