@@ -24,6 +24,7 @@ class SectionLibrary {
   SectionLibrary& operator=(const SectionLibrary&) = delete;
 
   // Opens the library kept in folder, creating the folder and an empty library when missing.
+  // The other operations need a library that opened.
   bool Open(const std::wstring& folder, std::string& error);
   // Every section, in the order added. Rows of a shape this program does not know are left out.
   bool Load(std::vector<StoredSection>& sections, std::string& error) const;

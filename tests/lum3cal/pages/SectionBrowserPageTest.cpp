@@ -89,3 +89,11 @@ TEST(SectionBrowserPage, DeleteAndSelectNeedAHighlightedSection) {
   const DriverRun run = Drive("GJMTXJS", {"click", Id(IDC_SECTION_DELETE), "click", Id(IDC_SECTION_SELECT)});
   EXPECT_EQ((std::vector<QString>{"请先在列表中选中要删除的截面。", "请先在列表中选中一个截面。"}), MessageBoxes(run));
 }
+
+TEST(SectionBrowserPage, SelectEndsTheBrowser) {
+  // A step after "选择" is left over only when the browser closed.
+  const DriverRun run = RunHeadless("GJMTXJS", {"type", Id(IDC_SECTION_DIM1), "200", "type", Id(IDC_SECTION_DIM2), "400",
+                                                "click", Id(IDC_SECTION_ADD), "click", Id(IDC_SECTION_SELECT), "show"});
+  EXPECT_NE(0, run.exitCode);
+  EXPECT_NE(std::string::npos, run.error.find("steps left")) << run.error;
+}
