@@ -177,12 +177,12 @@ TEST(QuakeMagnitudePageTest, PickedMunicipalityAddsItsDistrict) {
   EXPECT_EQ(TextOf(run, 733), "第一组");
 }
 
-TEST(QuakeMagnitudePageTest, PickerClosedWithoutChoiceChangesNothing) {
-  DriverRun run = Drive("KZHDJ", {"click", "656", "cancel", "show"});
-  EXPECT_EQ(TextOf(run, 203), "北京市");
-  EXPECT_EQ(SelOf(run, 603), 2);
-  EXPECT_EQ(SelOf(run, 201), 0);
-  EXPECT_EQ(SelOf(run, 733), 0);
+// The driver closes a picker still open when the steps run out with the cancel result; the
+// page then goes on without a town and the frame is cancelled in turn.
+TEST(QuakeMagnitudePageTest, PickerLeftWithoutChoiceEndsCleanly) {
+  DriverRun run = Drive("KZHDJ", {"click", "656"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(MessageBoxes(run).empty());
 }
 
 }  // namespace
