@@ -149,6 +149,16 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
   return result;
 }
 
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
+    PLATFORM_SYMBOL("_Z22AfxTermExtensionModuleR20AFX_EXTENSION_MODULEi");
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
+{
+  Call call("AfxTermExtensionModule(" + RecordName(state) + ", all " + std::to_string(bAll) + ")");
+  static const auto real =
+      Real<void (*)(AFX_EXTENSION_MODULE&, BOOL)>("_Z22AfxTermExtensionModuleR20AFX_EXTENSION_MODULEi");
+  real(state, bAll);
+}
+
 void InitAcUiDLL() PLATFORM_SYMBOL("_Z11InitAcUiDLLv");
 void InitAcUiDLL()
 {

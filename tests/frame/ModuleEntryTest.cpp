@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <acui/AcUi.h>
+#include <mfc/Module.h>
 #include <vemo/VemoDll.h>
 
 #include "HostRecorder.h"
@@ -109,6 +110,28 @@ TEST_F(ModuleEntryTest, ThreadAttachAndDetachOnlyAnswerTrue)
   for (DWORD reason : {DLL_THREAD_ATTACH, DLL_THREAD_DETACH}) EXPECT_EQ(entry(ModuleInstance(), reason, nullptr), TRUE);
   EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), tools);
   EXPECT_TRUE(HostRecorder::CallsSince(mark, "").empty());
+}
+
+// Detaching takes both records out of the resource chain; attaching again restores the module.
+TEST_F(ModuleEntryTest, ProcessDetachTerminatesBothRecords)
+{
+  auto entry = reinterpret_cast<EntryFn>(ModuleExport("DllMain"));
+  ASSERT_NE(entry, nullptr);
+  AfxSetResourceHandle(AfxGetInstanceHandle());
+  ASSERT_NE(AfxFindDialogTemplate(960), nullptr) << "found through the module's CDynLinkLibrary";
+  const size_t mark = HostRecorder::Mark();
+
+  EXPECT_EQ(entry(ModuleInstance(), DLL_PROCESS_DETACH, nullptr), TRUE);
+
+  const std::vector<std::string> expected = {"AfxTermExtensionModule(record1, all 0)",
+                                             "AfxTermExtensionModule(record2, all 0)"};
+  EXPECT_EQ(HostRecorder::CallsSince(mark, ""), expected);
+  EXPECT_EQ(AfxFindDialogTemplate(960), nullptr);
+
+  g_VemoMainInfo.RemoveAllCaltFuncs();
+  ASSERT_EQ(entry(ModuleInstance(), DLL_PROCESS_ATTACH, nullptr), TRUE);
+  EXPECT_NE(AfxFindDialogTemplate(960), nullptr);
+  EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), std::size(kTools));
 }
 
 }  // namespace
