@@ -133,6 +133,20 @@ TEST(EquationPageTest, HugeCoefficientIsSolvedWithoutHanging) {
   EXPECT_EQ(TextOf(run, 462), "方程无实根！");
 }
 
+TEST(EquationPageTest, CalculationBookTakesTheInputSummaryAndTheRealRootsOnce) {
+  DriverRun run = Drive("QFCHG", {"click", "594", "type", "433", "0", "type", "434", "0", "type", "435", "0", "type",
+                                  "436", "-16", "click", "224", "book"});
+  QJsonObject book;
+  for (const QJsonObject& line : JsonLines(run))
+    if (line.contains("book")) book = line["book"].toObject();
+  ASSERT_FALSE(book.isEmpty());
+  EXPECT_EQ(book["type"].toString().toStdString(), "方程求根");
+  EXPECT_EQ(book["dim"].toString().toStdString(),
+            "四次项 1.00 \r\n三次项 0.00\r\n二次项 0.00\r\n一次项 0.00\r\n常数项 -16.00\r\n");
+  EXPECT_EQ(book["load"].toString().toStdString(), "");
+  EXPECT_EQ(book["result"].toString().toStdString(), "X=2.000\r\nX=-2.000\r\n");
+}
+
 TEST(EquationPageTest, HelpOpensTheToolsTopic) {
   DriverRun run = Drive("QFCHG", {"help"});
   bool found = false;
