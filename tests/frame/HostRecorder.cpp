@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <map>
 
-#include <QString>
-
 #include <lum3cal/LoadDataTable.h>
 #include <mfc/afxwin.h>
 #include <vemo/VemoDll.h>
@@ -29,8 +27,6 @@ std::function<void()> g_onShow;
 const void* g_page = nullptr;                          // the page built last by the module
 const void* g_param = nullptr;                         // the parameter object given to the frame last
 std::map<const void*, std::string> g_extensionRecords;  // named in the order first seen
-
-std::string Utf8(const CString& text) { return QString::fromStdWString(text.str()).toStdString(); }
 
 // Handles are written as "<h:ADDRESS>" and named when the log is read, since the module's own
 // instance is known only after its entry has run.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <QString>
+
 #include <app/Driver.h>
 #include <mfc/Module.h>
 
@@ -24,6 +26,8 @@ void* ModuleLibrary()
 }
 
 }  // namespace
+
+std::string Utf8(const CString& text) { return QString::fromStdWString(text.str()).toStdString(); }
 
 void* ModuleExport(const char* name)
 {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <mfc/CString.h>
 #include <mfc/WinTypes.h>
+
+// A wide text as UTF-8, for readable expectations and failure messages.
+std::string Utf8(const CString& text);
 
 // An export of the loaded libVemo30.so (nullptr when it has none).
 void* ModuleExport(const char* name);

@@ -1,6 +1,4 @@
 // The module entry: what loading registers, the API version, and loads the module refuses.
-#include <QString>
-
 #include <acui/AcUi.h>
 #include <mfc/Module.h>
 #include <vemo/VemoDll.h>
@@ -11,8 +9,6 @@
 namespace {
 
 using EntryFn = BOOL (*)(HINSTANCE, DWORD, LPVOID);
-
-std::string Utf8(const CString& text) { return QString::fromStdWString(text.str()).toStdString(); }
 
 struct ToolRecord {
   const char* command;
