@@ -77,7 +77,9 @@ TEST(DialogTemplates, OnlyTheTwoSelectAndBookButtonsStartHidden)
       SCOPED_TRACE(testing::Message() << layout.id << "/" << control.id);
       const bool hidden = (layout.id == 1001 && control.id == 655) || (layout.id == 1002 && control.id == 239);
       EXPECT_EQ((control.style & WS_VISIBLE) == 0, hidden);
-      if (control.kind == ControlKind::Combo) EXPECT_EQ(control.style & CBS_SORT, 0u);
+      if (control.kind == ControlKind::Combo) {
+        EXPECT_EQ(control.style & CBS_SORT, 0u);
+      }
     }
   }
 }
