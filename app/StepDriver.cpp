@@ -166,7 +166,9 @@ void StepDriver::Apply(CDialog& dialog) {
   } else if (verb == "ok") {
     Click(frameButton(IDOK));
   } else if (verb == "cancel") {
-    Click(frameButton(IDCANCEL));
+    // The frame's "取消"; a dialog without a frame is closed as Escape closes it.
+    if (top->isFrame) Click(frameButton(IDCANCEL));
+    else dialog.Dispatch(WM_COMMAND, BN_CLICKED, IDCANCEL);
   } else if (verb == "book") {
     Click(frameButton(IDC_FRAME_BOOK));
   } else if (verb == "help") {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <cwctype>
 
 #include "QtText.h"
 #include "WindowImpl.h"
@@ -10,25 +9,6 @@
 namespace {
 
 QComboBox* Box(HWND h) { return qobject_cast<QComboBox*>(mfc::WidgetOf(h)); }
-
-bool StartsWithNoCase(const std::wstring& item, const std::wstring& prefix) {
-  if (prefix.size() > item.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::towlower(item[i]) != std::towlower(prefix[i])) return false;
-  return true;
-}
-
-template <class Match>
-int Search(QComboBox* box, int nStartAfter, Match match) {
-  if (!box) return CB_ERR;
-  const int count = box->count();
-  const int first = nStartAfter < 0 || nStartAfter >= count ? 0 : nStartAfter + 1;
-  for (int k = 0; k < count; ++k) {
-    const int i = (first + k) % count;
-    if (match(mfc::FromQt(box->itemText(i)))) return i;
-  }
-  return CB_ERR;
-}
 
 }  // namespace
 
@@ -39,6 +19,7 @@ int CComboBox::AddString(LPCTSTR text) {
   const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
   const int selected = box->currentIndex();
   box->addItem(mfc::ToQt(text ? text : L""));
+  m_hWnd->comboItems.Append(text ? text : L"");
   box->setCurrentIndex(selected);
   if (box->isEditable()) box->lineEdit()->setText(edit);
   return box->count() - 1;
@@ -51,6 +32,7 @@ int CComboBox::InsertString(int nIndex, LPCTSTR text) {
   const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
   const int selected = box->currentIndex();
   box->insertItem(nIndex, mfc::ToQt(text ? text : L""));
+  m_hWnd->comboItems.Insert(nIndex, text ? text : L"");
   box->setCurrentIndex(selected >= nIndex ? selected + 1 : selected);
   if (box->isEditable()) box->lineEdit()->setText(edit);
   return nIndex;
@@ -61,6 +43,7 @@ int CComboBox::DeleteString(UINT nIndex) {
   if (!box || static_cast<int>(nIndex) >= box->count()) return CB_ERR;
   const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
   box->removeItem(static_cast<int>(nIndex));
+  m_hWnd->comboItems.Remove(static_cast<int>(nIndex));
   if (box->isEditable()) box->lineEdit()->setText(edit);
   return box->count();
 }
@@ -71,6 +54,7 @@ void CComboBox::ResetContent() {
   if (!box) return;
   const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
   box->clear();
+  m_hWnd->comboItems.Clear();
   if (box->isEditable()) box->lineEdit()->setText(edit);
 }
 
@@ -109,15 +93,11 @@ int CComboBox::GetLBTextLen(int nIndex) const {
 }
 
 int CComboBox::FindString(int nStartAfter, LPCTSTR text) const {
-  const std::wstring prefix = text ? text : L"";
-  return Search(Box(m_hWnd), nStartAfter, [&](const std::wstring& item) { return StartsWithNoCase(item, prefix); });
+  return Box(m_hWnd) ? m_hWnd->comboItems.Find(nStartAfter, text ? text : L"", false) : CB_ERR;
 }
 
 int CComboBox::FindStringExact(int nStartAfter, LPCTSTR text) const {
-  const std::wstring wanted = text ? text : L"";
-  return Search(Box(m_hWnd), nStartAfter, [&](const std::wstring& item) {
-    return item.size() == wanted.size() && StartsWithNoCase(item, wanted);
-  });
+  return Box(m_hWnd) ? m_hWnd->comboItems.Find(nStartAfter, text ? text : L"", true) : CB_ERR;
 }
 
 int CComboBox::SelectString(int nStartAfter, LPCTSTR text) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ComboItemIndex.h"
 #include "DialogTemplate.h"
 #include "WinTypes.h"
 
@@ -30,6 +31,7 @@ struct HWND__ {
   QWidget* childHost = nullptr;          // where child dialogs of this window are placed
   HWND__* enterTarget = nullptr;         // the page that receives Enter (a frame's current page)
   QButtonGroup* radioGroup = nullptr;
+  mfc::ComboItemIndex comboItems;        // a combo box's items for its string search
 };
 
 namespace mfc {

@@ -1,0 +1,120 @@
+// The vemo application's driver and start-up, through the loaded module.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <QJsonArray>
+
+#include "TestSupport.h"
+
+namespace {
+
+TEST(Driver, RefusesUnknownCommandsStepsAndControls) {
+  struct Case {
+    std::string command;
+    std::vector<std::string> steps;
+    int exitCode;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"NOSUCH", {}, 2, "unknown command"},
+      {"QFCHG", {"wiggle"}, 1, "unknown step"},
+      {"QFCHG", {"click", "4711"}, 1, "no control with id 4711"},
+      {"QFCHG", {"type", "432", "5"}, 1, "disabled"},           // x^4 edit is disabled for a quadratic
+      {"KZHDJ", {"type", "653", "x"}, 1, "read-only"},          // the result box
+      {"QFCHG", {"cancel", "show"}, 1, "steps left"},
+      {"QFCHG", {"pick", "592", "0"}, 1, "no combo box"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun run = RunHeadless(c.command, c.steps);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.command;
+    EXPECT_NE(run.error.find(c.error), std::string::npos) << run.error;
+  }
+}
+
+TEST(Driver, AStepThatFailsEndsTheCommandSoTheNextOneRuns) {
+  EXPECT_EQ(RunHeadless("QFCHG", {"click", "4711"}).exitCode, 1);
+  const DriverRun next = Drive("NCHF", {"click", "224", "show", "563"});
+  EXPECT_EQ(Shown(next, 563)["text"].toString(), "20");
+}
+
+TEST(Driver, ShowPrintsEveryControlOfTheTemplateWithItsRectangle) {
+  const DriverRun run = Drive("NCHF", {"show"});
+  const auto lines = JsonLines(run);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front()["title"].toString(), "内插法计算");
+  const QJsonObject x = Shown(run, 558);
+  EXPECT_EQ(x["kind"].toString(), "edit");
+  EXPECT_EQ(x["rect"].toArray(), (QJsonArray{174, 88, 42, 14}));
+  EXPECT_EQ(Shown(run, 680)["kind"].toString(), "picture");
+  EXPECT_FALSE(Shown(run, 563)["enabled"].toBool());
+  EXPECT_EQ(lines.size(), 1u + 17u);  // the title, then the 17 controls of template 1681
+}
+
+TEST(Driver, WindowsStillOpenWhenTheStepsRunOutAreCancelled) {
+  // Nothing typed reaches the store without "确定".
+  Drive("NCHF", {"type", "559", "12"});
+  EXPECT_EQ(Shown(Drive("NCHF", {"show", "559"}), 559)["text"].toString(), "10");
+  Drive("NCHF", {"type", "559", "12", "ok"});
+  EXPECT_EQ(Shown(Drive("NCHF", {"show", "559"}), 559)["text"].toString(), "12");
+}
+
+TEST(Driver, ShotWritesAPicture) {
+  const std::string file = TestHome() + "shot.png";
+  const DriverRun run = RunShot("KZHDJ", file, {});
+  EXPECT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// The application itself, as a user starts it.
+int RunVemo(const std::string& args, std::string& output, const std::string& env = "") {
+  const std::string vemo = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vemo";
+  const std::string command = "VEMO_HOME=" + TestHome() + " " + env + " timeout 60 " + vemo + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  return WEXITSTATUS(pclose(pipe));
+}
+
+TEST(Application, ListsTheToolsInRegistrationOrder) {
+  std::string output;
+  ASSERT_EQ(RunVemo("list", output), 0) << output;
+  const std::string expected =
+      "NCHF\t0\t0\t实用小工具部分\t内插法\t0xFFFFFFFF\tN\n"
+      "QFCHG\t0\t0\t实用小工具部分\t解N次方程\t0xFFFFFFFF\tF\n"
+      "DWHS\t0\t0\t实用小工具部分\t单位换算\t0xFFFFFFFF\tD\n"
+      "SHFLD\t0\t0\t结构设计工具箱\t抗震设防烈度查询\t0xFFFFFFFF\tK\n"
+      "KZHDJ\t0\t0\t结构设计工具箱\t抗震等级查询\t0xFFFFFFFF\tC\n"
+      "GJMTXJS\t0\t1\t结构设计工具箱\t截面几何特性计算\t0xFFFFFFFF\tJ\n";
+  EXPECT_EQ(output, expected);
+}
+
+TEST(Application, AStoreThatIsNoDatabaseStopsTheStartWithoutTouchingIt) {
+  const std::string store = TestHome() + "store.sqlite";
+  std::ofstream(store) << "not a database, the user's own file";
+  std::string output;
+  EXPECT_NE(RunVemo("list", output), 0);
+  EXPECT_NE(output.find("store.sqlite"), std::string::npos) << output;
+  std::ifstream in(store);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, the user's own file");
+}
+
+TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
+  std::string output;
+  const int code = RunVemo("", output, "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_NE(code, 0);
+  EXPECT_NE(output.find("vemo run"), std::string::npos) << output;
+}
+
+TEST(Application, ADataFolderThatCannotBeMadeIsReported) {
+  std::ofstream(TestHome() + "data") << "a file where the data folder should be";
+  std::string output;
+  EXPECT_NE(RunVemo("list", output), 0);
+  EXPECT_NE(output.find("data"), std::string::npos) << output;
+}
+
+}  // namespace
