@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the town database loader's fuzz target with clang, replays the regression inputs in
 # fuzz/regressions, then fuzzes from the seeds in fuzz/corpus for a bounded time.
-#   fuzz/run.sh [SECONDS]        (default 60; VEMO_FUZZ_BUILD chooses the build folder)
+#   fuzz/run.sh [SECONDS]        (default 60; VEMO_FUZZ_BUILD chooses the build folder, default build-fuzz/)
 # An input that makes the loader fail is written to fuzz/regressions/: keep it there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 seconds=${1:-60}
-build=${VEMO_FUZZ_BUILD:-${TMPDIR:-/tmp}/vemo-fuzz-build}
+build=${VEMO_FUZZ_BUILD:-$here/../build-fuzz}
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found; the fuzz target is not built"
