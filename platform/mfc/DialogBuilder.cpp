@@ -92,6 +92,7 @@ std::unique_ptr<CWnd> MakeWrapper(ControlKind kind) {
 // notifies by itself.
 void ConnectUserSignals(HWND h, QWidget* w) {
   if (AfxGetHeadlessDriver()) return;
+  FollowQtFocus();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     QObject::connect(b, &QAbstractButton::clicked, [h] { NotifyParent(h, BN_CLICKED); });
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {

@@ -1,5 +1,6 @@
 #include "FocusTracker.h"
 
+#include <QApplication>
 #include <vector>
 
 #include "CWnd.h"
@@ -40,6 +41,21 @@ void FocusReturnsFromModal() {
   g_focus = g_saved.back();
   g_saved.pop_back();
   if (g_focus && g_focus->widget) g_focus->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FollowQtFocus() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+    // The focus may land in a part of a control, such as the edit field of a combo box.
+    for (QWidget* w = now; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      HWND h = HwndOf(w);
+      if (!h) continue;
+      if (!h->isDialog && h != g_focus) MoveFocus(h, true);
+      return;
+    }
+  });
 }
 
 void ForgetFocus(HWND window) {

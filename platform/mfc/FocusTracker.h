@@ -12,6 +12,8 @@ void MoveFocus(HWND target, bool qtAlready = false);
 void FocusLeavesForModal();
 // The modal window closed: the focus returns where it was, without a notification.
 void FocusReturnsFromModal();
+// In the GUI, Qt's focus changes into a control of the layer are the user's: follow them.
+void FollowQtFocus();
 // The window is being destroyed: forget it.
 void ForgetFocus(HWND window);
 
