@@ -59,7 +59,7 @@ std::vector<std::string> ExpectedCalls(const FrameCommand& tool)
                             });
   if (tool.paramClass) calls.push_back("SetParam(" + std::string(tool.paramClass) + ", module)");
   calls.insert(calls.end(), {"Show(resources module)", "SetResourceHandle(host)", "gVemo_End", "~frame"});
-  if (tool.paramClass) calls.push_back("~" + std::string(tool.paramClass));
+  if (tool.paramClass) calls.push_back(std::string("~").append(tool.paramClass));
   calls.push_back("~page");
   return calls;
 }
