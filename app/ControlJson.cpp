@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 #include <mfc/FocusTracker.h>
 #include <mfc/HeadlessDriver.h>
+#include <mfc/ListViewModel.h>
 #include <mfc/QtText.h>
 #include <mfc/WindowImpl.h>
 
@@ -50,16 +52,16 @@ std::string ControlJson(HWND control) {
     for (int i = 0; i < box->count(); ++i) json += (i ? "," : "") + Str(box->itemText(i));
     json += "],\"sel\":" + std::to_string(box->currentIndex());
   }
-  if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+  if (auto* view = qobject_cast<QTreeView*>(w)) {
+    const auto* model = static_cast<const mfc::ListViewModel*>(view->model());
     json += ",\"columns\":[";
-    for (int c = 0; c < tree->columnCount(); ++c) json += (c ? "," : "") + Str(tree->headerItem()->text(c));
+    for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(model->Heading(c));
     json += "],\"rows\":[";
     int selected = -1;
-    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
-      QTreeWidgetItem* item = tree->topLevelItem(r);
-      if (item->isSelected() && selected < 0) selected = r;
+    for (int r = 0; r < model->rowCount(); ++r) {
+      if (selected < 0 && view->selectionModel()->isRowSelected(r, {})) selected = r;
       json += r ? ",[" : "[";
-      for (int c = 0; c < tree->columnCount(); ++c) json += (c ? "," : "") + Str(item->text(c));
+      for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(model->Text(r, c));
       json += "]";
     }
     json += "],\"sel\":" + std::to_string(selected);

@@ -10,18 +10,34 @@ namespace {
 
 QComboBox* Box(HWND h) { return qobject_cast<QComboBox*>(mfc::WidgetOf(h)); }
 
+// Adding an item never changes the edit field or the selection (Qt selects the first item added).
+class KeepEditAndSelection {
+ public:
+  explicit KeepEditAndSelection(QComboBox* box, int insertedAt = -1)
+      : m_box(box), m_edit(box->isEditable() ? box->lineEdit()->text() : QString()), m_selected(box->currentIndex()) {
+    if (insertedAt >= 0 && m_selected >= insertedAt) ++m_selected;
+  }
+  ~KeepEditAndSelection() {
+    if (m_box->currentIndex() != m_selected) m_box->setCurrentIndex(m_selected);
+    if (m_box->isEditable() && m_box->lineEdit()->text() != m_edit) m_box->lineEdit()->setText(m_edit);
+  }
+  KeepEditAndSelection(const KeepEditAndSelection&) = delete;
+  KeepEditAndSelection& operator=(const KeepEditAndSelection&) = delete;
+
+ private:
+  QComboBox* m_box;
+  QString m_edit;
+  int m_selected;
+};
+
 }  // namespace
 
 int CComboBox::AddString(LPCTSTR text) {
   QComboBox* box = Box(m_hWnd);
   if (!box) return CB_ERR;
-  // Adding an item never changes the edit field or the selection.
-  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
-  const int selected = box->currentIndex();
+  const KeepEditAndSelection keep(box);
   box->addItem(mfc::ToQt(text ? text : L""));
   m_hWnd->comboItems.Append(text ? text : L"");
-  box->setCurrentIndex(selected);
-  if (box->isEditable()) box->lineEdit()->setText(edit);
   return box->count() - 1;
 }
 
@@ -29,12 +45,9 @@ int CComboBox::InsertString(int nIndex, LPCTSTR text) {
   QComboBox* box = Box(m_hWnd);
   if (!box) return CB_ERR;
   if (nIndex < 0 || nIndex > box->count()) nIndex = box->count();
-  const QString edit = box->isEditable() ? box->lineEdit()->text() : QString();
-  const int selected = box->currentIndex();
+  const KeepEditAndSelection keep(box, nIndex);
   box->insertItem(nIndex, mfc::ToQt(text ? text : L""));
   m_hWnd->comboItems.Insert(nIndex, text ? text : L"");
-  box->setCurrentIndex(selected >= nIndex ? selected + 1 : selected);
-  if (box->isEditable()) box->lineEdit()->setText(edit);
   return nIndex;
 }
 

@@ -1,89 +1,86 @@
 #include "CListCtrl.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
+#include "ListViewModel.h"
 #include "QtText.h"
 #include "WindowImpl.h"
 
 namespace {
-QTreeWidget* Tree(HWND h) { return qobject_cast<QTreeWidget*>(mfc::WidgetOf(h)); }
+
+QTreeView* View(HWND h) { return qobject_cast<QTreeView*>(mfc::WidgetOf(h)); }
+mfc::ListViewModel* Model(HWND h) {
+  QTreeView* view = View(h);
+  return view ? static_cast<mfc::ListViewModel*>(view->model()) : nullptr;
+}
+
 }  // namespace
 
 int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int /*nFormat*/, int nWidth, int /*nSubItem*/) {
-  QTreeWidget* tree = Tree(m_hWnd);
-  if (!tree) return -1;
-  QStringList labels;
-  for (int i = 0; i < tree->columnCount(); ++i) labels << tree->headerItem()->text(i);
-  if (nCol < 0 || nCol > labels.size()) nCol = static_cast<int>(labels.size());
-  labels.insert(nCol, mfc::ToQt(heading ? heading : L""));
-  tree->setColumnCount(static_cast<int>(labels.size()));
-  tree->setHeaderLabels(labels);
-  if (nWidth >= 0) tree->setColumnWidth(nCol, nWidth);
+  mfc::ListViewModel* model = Model(m_hWnd);
+  if (!model) return -1;
+  if (nCol < 0 || nCol > model->columnCount()) nCol = model->columnCount();
+  model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
+  if (nWidth >= 0) View(m_hWnd)->setColumnWidth(nCol, nWidth);
   return nCol;
 }
 
 int CListCtrl::GetColumnCount() const {
-  QTreeWidget* tree = Tree(m_hWnd);
-  return tree ? tree->columnCount() : 0;
+  mfc::ListViewModel* model = Model(m_hWnd);
+  return model ? model->columnCount() : 0;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
   const DWORD old = m_hWnd ? m_hWnd->exStyle : 0;
   if (m_hWnd) m_hWnd->exStyle = dwNewStyle;
-  if (QTreeWidget* tree = Tree(m_hWnd)) tree->setAllColumnsShowFocus((dwNewStyle & LVS_EX_FULLROWSELECT) != 0);
+  if (QTreeView* view = View(m_hWnd)) view->setAllColumnsShowFocus((dwNewStyle & LVS_EX_FULLROWSELECT) != 0);
   return old;
 }
 
 DWORD CListCtrl::GetExtendedStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
 
 BOOL CListCtrl::DeleteAllItems() {
-  QTreeWidget* tree = Tree(m_hWnd);
-  if (!tree) return FALSE;
-  tree->clear();
+  mfc::ListViewModel* model = Model(m_hWnd);
+  if (!model) return FALSE;
+  model->Clear();
   return TRUE;
 }
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
-  QTreeWidget* tree = Tree(m_hWnd);
-  if (!tree) return -1;
-  const int count = tree->topLevelItemCount();
+  mfc::ListViewModel* model = Model(m_hWnd);
+  if (!model) return -1;
+  const int count = model->rowCount();
   if (nItem < 0 || nItem > count) nItem = count;
-  auto* item = new QTreeWidgetItem;
-  item->setText(0, mfc::ToQt(text ? text : L""));
-  tree->insertTopLevelItem(nItem, item);
-  return nItem;
+  return model->InsertRow(nItem, mfc::ToQt(text ? text : L""));
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
-  QTreeWidget* tree = Tree(m_hWnd);
-  QTreeWidgetItem* item = tree ? tree->topLevelItem(nItem) : nullptr;
-  if (!item || nSubItem < 0 || nSubItem >= tree->columnCount()) return FALSE;
-  item->setText(nSubItem, mfc::ToQt(text ? text : L""));
-  return TRUE;
+  mfc::ListViewModel* model = Model(m_hWnd);
+  return model && model->SetText(nItem, nSubItem, mfc::ToQt(text ? text : L""));
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
-  QTreeWidget* tree = Tree(m_hWnd);
-  QTreeWidgetItem* item = tree ? tree->topLevelItem(nItem) : nullptr;
-  return item ? CString(mfc::FromQt(item->text(nSubItem))) : CString();
+  mfc::ListViewModel* model = Model(m_hWnd);
+  return model ? CString(mfc::FromQt(model->Text(nItem, nSubItem))) : CString();
 }
 
 int CListCtrl::GetItemCount() const {
-  QTreeWidget* tree = Tree(m_hWnd);
-  return tree ? tree->topLevelItemCount() : 0;
+  mfc::ListViewModel* model = Model(m_hWnd);
+  return model ? model->rowCount() : 0;
 }
 
 UINT CListCtrl::GetSelectedCount() const {
-  QTreeWidget* tree = Tree(m_hWnd);
-  return tree ? static_cast<UINT>(tree->selectedItems().size()) : 0;
+  QTreeView* view = View(m_hWnd);
+  return view ? static_cast<UINT>(view->selectionModel()->selectedRows().size()) : 0;
 }
 
 int CListCtrl::GetNextItem(int nItem, UINT nFlags) const {
-  QTreeWidget* tree = Tree(m_hWnd);
-  if (!tree) return -1;
-  for (int i = nItem + 1; i < tree->topLevelItemCount(); ++i)
-    if (!(nFlags & LVNI_SELECTED) || tree->topLevelItem(i)->isSelected()) return i;
+  QTreeView* view = View(m_hWnd);
+  if (!view) return -1;
+  const int count = view->model()->rowCount();
+  for (int i = nItem + 1; i < count; ++i)
+    if (!(nFlags & LVNI_SELECTED) || view->selectionModel()->isRowSelected(i, {})) return i;
   return -1;
 }
 
@@ -100,12 +97,12 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 }
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
-  QTreeWidget* tree = Tree(m_hWnd);
-  QTreeWidgetItem* item = tree ? tree->topLevelItem(nItem) : nullptr;
-  if (!item) return FALSE;
+  QTreeView* view = View(m_hWnd);
+  if (!view || nItem < 0 || nItem >= view->model()->rowCount()) return FALSE;
   if (nMask & LVIS_SELECTED) {
-    if (nState & LVIS_SELECTED) tree->clearSelection();
-    item->setSelected((nState & LVIS_SELECTED) != 0);
+    const auto flags = QItemSelectionModel::Rows |
+                       ((nState & LVIS_SELECTED) ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Deselect);
+    view->selectionModel()->select(view->model()->index(nItem, 0), flags);
   }
   return TRUE;
 }

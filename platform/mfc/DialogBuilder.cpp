@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "CButton.h"
 #include "CComboBox.h"
@@ -20,6 +20,7 @@
 #include "CStatic.h"
 #include "FocusTracker.h"
 #include "HeadlessDriver.h"
+#include "ListViewModel.h"
 #include "ModalWindow.h"
 #include "QtText.h"
 #include "WindowImpl.h"
@@ -141,11 +142,13 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
       return c;
     }
     case ControlKind::List: {
-      auto* l = new QTreeWidget(parent);
+      auto* l = new QTreeView(parent);
+      l->setModel(new ListViewModel(l));
       l->setRootIsDecorated(false);
-      l->setColumnCount(0);
-      l->setHeaderLabels({});
-      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      l->setUniformRowHeights(true);
+      l->setItemsExpandable(false);
+      l->setSelectionMode((t.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                    : QAbstractItemView::ExtendedSelection);
       l->setSelectionBehavior(QAbstractItemView::SelectRows);
       l->header()->setStretchLastSection(false);
       return l;
