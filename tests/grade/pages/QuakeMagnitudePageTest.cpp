@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FortifyFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -175,6 +176,55 @@ TEST(QuakeMagnitudePageTest, PickedMunicipalityAddsItsDistrict) {
   EXPECT_EQ(TextOf(run, 603), "7度");
   EXPECT_EQ(TextOf(run, 201), "0.10g");
   EXPECT_EQ(TextOf(run, 733), "第一组");
+}
+
+TEST(QuakeMagnitudePageTest, PickerClosedWithoutChoiceChangesNothing) {
+  DriverRun run = Drive("KZHDJ", Concat(PickTown("云南省", "耿马", ""), {"click", "656", "cancel", "show"}));
+  EXPECT_EQ(TextOf(run, 203), "云南省耿马");
+  EXPECT_EQ(SelOf(run, 603), 2);
+  EXPECT_EQ(Shown(run, 201)["items"].toArray(), (QJsonArray{"0.20g", "0.30g"}));
+  EXPECT_EQ(SelOf(run, 201), 1);
+  EXPECT_EQ(SelOf(run, 733), 2);
+  EXPECT_TRUE(MessageBoxes(run).empty());
+}
+
+// Towns whose intensity, acceleration or group the lists do not hold, in file order.
+void WriteOddTowns() {
+  FortifyBytes file;
+  file.Head(3, 1)
+      .Index(L"云南省", L"A.0.25", 3, 0)
+      .Record(L"云南省", L"五度县", L"", 5, 0.30, 0, L"")
+      .Record(L"云南省", L"七度县", L"", 7, 0.20, 5, L"")
+      .Record(L"云南省", L"九度县", L"", 9, 0.40, 2, L"");
+  WriteFortifyFile(file.Bytes());
+}
+
+std::vector<std::string> PickRow(const char* szRow) { return {"click", "656", "pick", "654", szRow, "click", "655"}; }
+
+TEST(QuakeMagnitudePageTest, PickedTownWithoutAnEntryLeavesTheListUnselected) {
+  WriteOddTowns();
+  // No "5度": the intensity list has no selection, so the acceleration list is not rebuilt,
+  // and the rules read 6 degrees and give no construction requirement.
+  DriverRun run = Drive("KZHDJ", Concat({"click", "252"}, Concat(PickRow("0"), {"click", "621", "show"})));
+  EXPECT_EQ(TextOf(run, 203), "云南省五度县");
+  EXPECT_EQ(SelOf(run, 603), -1);
+  EXPECT_EQ(Shown(run, 201)["items"].toArray(), (QJsonArray{"0.20g", "0.30g"}));
+  EXPECT_EQ(TextOf(run, 733), "第一组");
+  EXPECT_EQ(TextOf(run, 653),
+            "按抗震设防烈度为6度,结构类型为框架结构，查表得,抗震等级为框架三级.\r\n"
+            "根据抗震规范,建筑场地为Ⅲ类,丙类建筑,");
+
+  // No "0.20g" under "7度": the acceleration list is left without a selection.
+  run = Drive("KZHDJ", Concat(PickRow("1"), {"show"}));
+  EXPECT_EQ(TextOf(run, 603), "7度");
+  EXPECT_EQ(Shown(run, 201)["items"].toArray(), (QJsonArray{"0.10g", "0.15g"}));
+  EXPECT_EQ(SelOf(run, 201), -1);
+  EXPECT_EQ(TextOf(run, 733), "第一组");
+
+  run = Drive("KZHDJ", Concat(PickRow("2"), {"show"}));
+  EXPECT_EQ(TextOf(run, 603), "9度");
+  EXPECT_EQ(TextOf(run, 201), "0.40g");
+  EXPECT_EQ(TextOf(run, 733), "第二组");
 }
 
 // The driver closes a picker still open when the steps run out with the cancel result; the
