@@ -27,6 +27,7 @@ std::function<void()> g_onShow;
 const void* g_page = nullptr;                          // the page built last by the module
 const void* g_param = nullptr;                         // the parameter object given to the frame last
 std::map<const void*, std::string> g_extensionRecords;  // named in the order first seen
+std::string g_failingRecord;
 
 // Handles are written as "<h:ADDRESS>" and named when the log is read, since the module's own
 // instance is known only after its entry has run.
@@ -125,6 +126,8 @@ std::string HostRecorder::HandleName(HINSTANCE handle)
 
 void HostRecorder::SetOnShow(std::function<void()> action) { g_onShow = std::move(action); }
 
+void HostRecorder::FailExtensionModuleInit(const std::string& record) { g_failingRecord = record; }
+
 // Each platform function below is defined under its mangled name, records the module's call
 // and forwards it. `self` stands for the object a member function is called on.
 #define PLATFORM_SYMBOL(mangled) __asm__(mangled)
@@ -137,10 +140,11 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
     PLATFORM_SYMBOL("_Z22AfxInitExtensionModuleR20AFX_EXTENSION_MODULEP11HINSTANCE__");
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
 {
-  Call call("AfxInitExtensionModule(" + RecordName(state) + ", " + Handle(hModule) + ")");
+  const std::string record = RecordName(state);
+  Call call("AfxInitExtensionModule(" + record + ", " + Handle(hModule) + ")");
   static const auto real = Real<BOOL (*)(AFX_EXTENSION_MODULE&, HMODULE)>(
       "_Z22AfxInitExtensionModuleR20AFX_EXTENSION_MODULEP11HINSTANCE__");
-  const BOOL result = real(state, hModule);
+  const BOOL result = record == g_failingRecord ? FALSE : real(state, hModule);
   call.AppendResult(std::to_string(result));
   return result;
 }

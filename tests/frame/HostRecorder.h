@@ -22,4 +22,7 @@ class HostRecorder {
 
   // Runs while the frame is shown, as a user's action would, its own calls recorded.
   static void SetOnShow(std::function<void()> action);
+
+  // Makes the initialisation of the named extension-module record ("record2") fail; "" for none.
+  static void FailExtensionModuleInit(const std::string& record);
 };

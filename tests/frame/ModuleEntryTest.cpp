@@ -1,4 +1,6 @@
 // The module entry: what loading registers, the API version, and loads the module refuses.
+#include <algorithm>
+
 #include <acui/AcUi.h>
 #include <mfc/Module.h>
 #include <vemo/VemoDll.h>
@@ -128,6 +130,39 @@ TEST_F(ModuleEntryTest, ProcessDetachTerminatesBothRecords)
   ASSERT_EQ(entry(ModuleInstance(), DLL_PROCESS_ATTACH, nullptr), TRUE);
   EXPECT_NE(AfxFindDialogTemplate(960), nullptr);
   EXPECT_EQ(g_VemoMainInfo.GetCaltFuncs().size(), std::size(kTools));
+}
+
+// The second record's failure is only remembered: the load goes on without its CDynLinkLibrary,
+// and detaching leaves that record alone.
+TEST_F(ModuleEntryTest, FailedSecondRecordOnlyClearsItsFlag)
+{
+  auto entry = reinterpret_cast<EntryFn>(ModuleExport("DllMain"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry(ModuleInstance(), DLL_PROCESS_DETACH, nullptr), TRUE);
+  g_VemoMainInfo.RemoveAllCaltFuncs();
+  HostRecorder::FailExtensionModuleInit("record2");
+  size_t mark = HostRecorder::Mark();
+
+  const BOOL loaded = entry(ModuleInstance(), DLL_PROCESS_ATTACH, nullptr);
+  HostRecorder::FailExtensionModuleInit("");
+
+  EXPECT_EQ(loaded, TRUE);
+  std::vector<std::string> expected = {"AfxInitExtensionModule(record1, module)=1", "InitAcUiDLL",
+                                       "AfxInitExtensionModule(record2, module)=0", "CDynLinkLibrary(record1, system 0)"};
+  for (const ToolRecord& tool : kTools) expected.push_back(std::string("AddCaltFunc(") + tool.command + ")");
+  EXPECT_EQ(HostRecorder::CallsSince(mark, ""), expected);
+  EXPECT_NE(AfxFindDialogTemplate(960), nullptr);
+
+  mark = HostRecorder::Mark();
+  EXPECT_EQ(entry(ModuleInstance(), DLL_PROCESS_DETACH, nullptr), TRUE);
+  EXPECT_EQ(HostRecorder::CallsSince(mark, ""), std::vector<std::string>{"AfxTermExtensionModule(record1, all 0)"});
+
+  g_VemoMainInfo.RemoveAllCaltFuncs();
+  mark = HostRecorder::Mark();
+  ASSERT_EQ(entry(ModuleInstance(), DLL_PROCESS_ATTACH, nullptr), TRUE);
+  const std::vector<std::string> reattach = HostRecorder::CallsSince(mark, "");
+  EXPECT_NE(std::find(reattach.begin(), reattach.end(), "AfxInitExtensionModule(record2, module)=1"), reattach.end())
+      << "a cleared flag lets the next attach try the record again";
 }
 
 }  // namespace
