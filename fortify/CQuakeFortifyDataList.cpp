@@ -41,21 +41,22 @@ int CQuakeFortifyDataList::OnInitData() {
     return 0;
   }
 
-  // A file that ends inside the header or the index is refused; Head and Index change only
-  // once everything has been read.
+  // A file that ends inside the header or the index is refused. Head is taken once it has been
+  // read whole, so that the header write puts back what the file holds; Index only once every
+  // entry has been read.
   BYTE headBytes[QUAKE_HEAD_SIZE];
   if (!ReadBlock(pFile, headBytes, sizeof headBytes)) {
     std::fclose(pFile);
     AfxMessageBox(L"读取文件头失败[OnInitData]", MB_OK);
     return 0;
   }
-  QuakeFortifyHead head;
-  QuakeDecodeHead(headBytes, head);
+  QuakeDecodeHead(headBytes, Head);
+  m_bHeadLoaded = TRUE;
 
   CArray<QuakeFortifyIndex> index;
   try {
-    if (head.IndexCount > kMaxIndexCount) throw std::bad_alloc();
-    index.SetSize(head.IndexCount);
+    if (Head.IndexCount > kMaxIndexCount) throw std::bad_alloc();
+    index.SetSize(Head.IndexCount);
   } catch (const std::bad_alloc&) {
     std::fclose(pFile);
     AfxMessageBox(L"申请空间失败[OnInitData]", MB_OK);
@@ -72,9 +73,7 @@ int CQuakeFortifyDataList::OnInitData() {
     QuakeDecodeIndex(entryBytes, entry);
   }
 
-  Head = head;
   Index = index;
-  m_bHeadLoaded = TRUE;
 
   if (std::fclose(pFile) != 0) AfxMessageBox(L"关闭文件文件失败[]OnInitData", MB_OK);
   return 1;
@@ -118,8 +117,8 @@ int CQuakeFortifyDataList::ReadFromDisk() {
 }
 
 int CQuakeFortifyDataList::WriteHeadToDisk() {
-  // Only a header that was loaded is written back: an empty one would put empty texts and
-  // zero counts over a file that could not be read, and its records would be lost.
+  // Only a header that was read whole is written back: an empty one would put empty texts and
+  // zero counts over a file whose header could not be read.
   FILE* pFile = m_bHeadLoaded ? OpenFortifyFile() : nullptr;
   if (!pFile) {
     AfxMessageBox(L"文件指针为空[ReadFromDisk]", MB_OK);

@@ -62,22 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   }
 
   CQuakeFortifyDataList list;
-  if (!list.OnInitData()) {
-    Check(list.WriteHeadToDisk() == 0, "a header that was not loaded was written");
-    Check(ReadFile() == input, "a refused file was changed");
-    return 0;
+  if (list.OnInitData()) {
+    Check(size >= 159 + 40ull * list.Head.IndexCount, "index entries loaded beyond the end of the file");
+    list.ReadFromDisk();
+
+    unsigned long long towns = 0;
+    for (const QuakeFortifyData* p = list.pFirst; p; p = p->pNext) ++towns;
+    Check(towns <= list.Head.DataCount, "more towns than announced");
+    Check(159 + 40ull * list.Head.IndexCount + 191 * towns <= size, "towns loaded beyond the end of the file");
   }
-  Check(size >= 159 + 40ull * list.Head.IndexCount, "index entries loaded beyond the end of the file");
-  list.ReadFromDisk();
 
-  unsigned long long towns = 0;
-  for (const QuakeFortifyData* p = list.pFirst; p; p = p->pNext) ++towns;
-  Check(towns <= list.Head.DataCount, "more towns than announced");
-  Check(159 + 40ull * list.Head.IndexCount + 191 * towns <= size, "towns loaded beyond the end of the file");
-
+  // Loaded or not, the header write leaves a file without a whole header alone, and changes
+  // neither the size, the counts nor anything after the header of the others.
   list.WriteHeadToDisk();
   const std::string written = ReadFile();
+  if (size < 159) {
+    Check(written == input, "a file without a whole header was changed");
+    return 0;
+  }
   Check(written.size() == size, "the header write changed the file's size");
+  Check(written.compare(76, 8, input, 76, 8) == 0, "the header write changed the counts");
   Check(written.compare(159, std::string::npos, input, 159) == 0, "the header write changed bytes after the header");
   return 0;
 }

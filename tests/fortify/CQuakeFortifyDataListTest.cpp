@@ -144,7 +144,8 @@ TEST_F(CQuakeFortifyDataListTest, ReadingAgainReplacesTheTownList) {
 }
 
 // A file that ends inside the header or the index, or whose index count is corrupt, is refused
-// with a message naming the operation; nothing of it is taken and the file is left alone.
+// with a message naming the operation, and the file is left alone. A header read whole is
+// taken; a header cut short and an index that could not be had are not.
 TEST_F(CQuakeFortifyDataListTest, RefusesDamagedHeadersAndIndexes) {
   const std::string good = SmallFile().Bytes();
   FortifyBytes corrupt;
@@ -155,13 +156,14 @@ TEST_F(CQuakeFortifyDataListTest, RefusesDamagedHeadersAndIndexes) {
     const char* name;
     std::string bytes;
     std::wstring message;
+    DWORD indexCount;  // as the header reads; 0 for a header cut short
   } cases[] = {
-      {"empty file", "", L"读取文件头失败[OnInitData]"},
-      {"header cut at byte 158", good.substr(0, 158), L"读取文件头失败[OnInitData]"},
-      {"index cut inside its second entry", good.substr(0, 159 + 40 + 39), L"读取索引失败[OnInitData]"},
-      {"index announced but absent", good.substr(0, 159), L"读取索引失败[OnInitData]"},
-      {"IndexCount 0xFFFFFFFF", corrupt.Bytes(), L"申请空间失败[OnInitData]"},
-      {"IndexCount larger than the file holds", larger.Bytes(), L"读取索引失败[OnInitData]"},
+      {"empty file", "", L"读取文件头失败[OnInitData]", 0},
+      {"header cut at byte 158", good.substr(0, 158), L"读取文件头失败[OnInitData]", 0},
+      {"index cut inside its second entry", good.substr(0, 159 + 40 + 39), L"读取索引失败[OnInitData]", 2},
+      {"index announced but absent", good.substr(0, 159), L"读取索引失败[OnInitData]", 2},
+      {"IndexCount 0xFFFFFFFF", corrupt.Bytes(), L"申请空间失败[OnInitData]", 0xFFFFFFFFu},
+      {"IndexCount larger than the file holds", larger.Bytes(), L"读取索引失败[OnInitData]", 60000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,9 +172,10 @@ TEST_F(CQuakeFortifyDataListTest, RefusesDamagedHeadersAndIndexes) {
     CQuakeFortifyDataList list;
     EXPECT_EQ(list.OnInitData(), 0);
     EXPECT_EQ(m_recorder.messages, Messages{c.message});
-    EXPECT_EQ(list.Head.DataCount, 0u);
-    EXPECT_EQ(list.Head.IndexCount, 0u);
-    EXPECT_STREQ(list.Head.HeadText1, L"");
+    const bool headerWhole = c.bytes.size() >= 159;
+    EXPECT_EQ(list.Head.IndexCount, c.indexCount);
+    EXPECT_EQ(list.Head.DataCount, headerWhole ? 3u : 0u);
+    EXPECT_STREQ(list.Head.HeadText1, headerWhole ? L"HT1" : L"");
     EXPECT_EQ(list.Index.GetSize(), 0);
     EXPECT_EQ(ReadFortifyFile(), c.bytes);
   }
@@ -292,17 +295,42 @@ TEST_F(CQuakeFortifyDataListTest, WriteProtectedFileCannotBeLoaded) {
   EXPECT_EQ(m_recorder.messages, Messages{L"打开文件失败[OnInitData]"});
 }
 
-// A header that could not be loaded is not written over the file it came from.
-TEST_F(CQuakeFortifyDataListTest, HeaderOfAFailedLoadIsNotWritten) {
-  const std::string damaged = SmallFile().Bytes().substr(0, 159 + 20);
-  WriteFortifyFile(damaged);
-  CQuakeFortifyDataList list;
-  ASSERT_EQ(list.OnInitData(), 0);
-  m_recorder.messages.clear();
-  SetFortifyText(list.Head.LastProvince, L"河北省");
-  EXPECT_EQ(list.WriteHeadToDisk(), 0);
-  EXPECT_EQ(m_recorder.messages, Messages{L"文件指针为空[ReadFromDisk]"});
-  EXPECT_EQ(ReadFortifyFile(), damaged);
+// After a failed load, a header read whole is written back as read, with the new last query;
+// a header cut short is not written over the file it came from.
+TEST_F(CQuakeFortifyDataListTest, HeaderWriteAfterAFailedLoad) {
+  FortifyBytes corrupt;
+  corrupt.Head(3, 0xFFFFFFFFu, L"河北省", L"唐山").Index(L"P", L"", 3, 0);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool written;
+  } cases[] = {
+      {"header cut short", SmallFile().Bytes().substr(0, 100), false},
+      {"index cut short", SmallFile().Bytes().substr(0, 159 + 20), true},
+      {"IndexCount 0xFFFFFFFF", corrupt.Bytes(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFortifyFile(c.bytes);
+    CQuakeFortifyDataList list;
+    ASSERT_EQ(list.OnInitData(), 0);
+    m_recorder.messages.clear();
+    SetFortifyText(list.Head.LastProvince, L"山西省");
+    SetFortifyText(list.Head.LastCity, L"");
+    EXPECT_EQ(list.WriteHeadToDisk(), c.written ? 1 : 0);
+    const std::string file = ReadFortifyFile();
+    if (!c.written) {
+      EXPECT_EQ(m_recorder.messages, Messages{L"文件指针为空[ReadFromDisk]"});
+      EXPECT_EQ(file, c.bytes);
+      continue;
+    }
+    EXPECT_EQ(m_recorder.messages, Messages{});
+    ASSERT_EQ(file.size(), c.bytes.size());
+    EXPECT_EQ(file.substr(0, 84), c.bytes.substr(0, 84)) << "header texts and counts as read";
+    EXPECT_EQ(file.substr(84, 25), ToGbk(CString(L"山西省")) + std::string(19, '\0'));
+    EXPECT_EQ(file.substr(109, 20), std::string(20, '\0'));
+    EXPECT_EQ(file.substr(159), c.bytes.substr(159));
+  }
 }
 
 }  // namespace
