@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "units/CQuarnUnitConverParam.h"
 
@@ -78,6 +79,30 @@ TEST(UnitConverParamTest, ConvertsBetweenTheListedUnits) {
     double result = Convert(param, c.family, c.from, c.to, c.value);
     EXPECT_NEAR(result, c.expected, 1e-12 * std::fabs(c.expected));
     EXPECT_EQ(Result(param, c.family), result);
+  }
+}
+
+// Every factor of the four tables, row by row above the diagonal: one unit i in units j.
+TEST(UnitConverParamTest, OneUnitConvertsToTheListedFactor) {
+  const std::vector<double> factors[Param::FAMILY_COUNT] = {
+      {5280.0102, 63360.123, 1.6093, 1609.347, 1609347, 12, 3.0479e-4, 0.3048, 304.8, 2.5399e-5, 0.0253, 25.399,
+       1000, 1000000, 1000},
+      {27878397, 4.014e9, 258.9988, 2589987.9, 2.589e10, 144, 9.2903e-6, 0.0929, 929.03, 6.451e-8, 6.4511e-4,
+       6.4511, 10000, 1e8, 10000},
+      {1728, 0.0283, 28300, 1.64e-5, 16.4, 1000000},
+      {2, 1.136, 0.568},
+  };
+  for (int family = 0; family < Param::FAMILY_COUNT; ++family) {
+    size_t next = 0;
+    for (int i = 0; i < Param::GetUnitCount(family); ++i) {
+      for (int j = i + 1; j < Param::GetUnitCount(family); ++j) {
+        SCOPED_TRACE(testing::Message() << "family " << family << " " << i << " to " << j);
+        ASSERT_LT(next, factors[family].size());
+        Param param;
+        EXPECT_DOUBLE_EQ(Convert(param, family, i, j, 1), factors[family][next++]);
+      }
+    }
+    EXPECT_EQ(next, factors[family].size());
   }
 }
 
