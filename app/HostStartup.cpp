@@ -15,5 +15,16 @@ bool StartHost(std::string& error) {
 
 HINSTANCE LoadModule(std::string& error) {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  return AfxLoadLibrary((program.parent_path() / "libVemo30.so").string(), error);
+  const std::string path = (program.parent_path() / "libVemo30.so").string();
+  HINSTANCE module = AfxLoadLibrary(path, error);
+  if (!module) return nullptr;
+  // The host speaks API release 18; a module built for another release is not used.
+  using ApiVersionFn = int (*)();
+  const auto apiVersion = reinterpret_cast<ApiVersionFn>(AfxGetProcAddress(module, "acrxGetApiVersion"));
+  if (!apiVersion || apiVersion() != kHostApiVersion) {
+    error = path + (apiVersion ? ": built for another API release" : ": no acrxGetApiVersion");
+    AfxFreeLibrary(module);
+    return nullptr;
+  }
+  return module;
 }

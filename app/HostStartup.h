@@ -6,5 +6,8 @@
 
 // Opens the store and prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays).
 bool StartHost(std::string& error);
-// Loads libVemo30.so from beside the running program.
+// The API release the host speaks, as a module's acrxGetApiVersion reports it.
+constexpr int kHostApiVersion = 0x120000;
+
+// Loads libVemo30.so from beside the running program and checks its API release.
 HINSTANCE LoadModule(std::string& error);

@@ -124,6 +124,8 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
         auto* e = new QPlainTextEdit(parent);
         e->setReadOnly((t.style & ES_READONLY) != 0);
         e->setLineWrapMode((t.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        e->setVerticalScrollBarPolicy((t.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy((t.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         return e;
       }
       auto* e = new QLineEdit(parent);
@@ -198,9 +200,9 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
     cw->setGeometry(DluToPixelsX(t.x), DluToPixelsY(t.y), DluToPixelsX(t.cx), DluToPixelsY(VisibleHeight(t)));
     cw->setHidden((t.style & WS_VISIBLE) == 0);
     cw->setEnabled((t.style & WS_DISABLED) == 0);
-    cw->setFocusPolicy(t.kind == ControlKind::Static || t.kind == ControlKind::Picture || t.kind == ControlKind::Group
-                           ? Qt::NoFocus
-                           : Qt::StrongFocus);
+    // Tab reaches the tab stops only; a click gives any control the focus, as on Windows.
+    const bool focusable = t.kind != ControlKind::Static && t.kind != ControlKind::Picture && t.kind != ControlKind::Group;
+    cw->setFocusPolicy(!focusable ? Qt::NoFocus : (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     if (t.kind == ControlKind::Group) groupBoxes.push_back(cw);
     if (t.kind == ControlKind::Radio) {
       if (!group || (t.style & WS_GROUP)) {
