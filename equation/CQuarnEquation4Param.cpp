@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <orba/KelMath.h>
+
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
+#include "QuarnTolerance.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquation4Param, CVemoParam)
 
@@ -94,9 +97,10 @@ BOOL CQuarnEquation4Param::Solve() {
   CComplex k;
   if (t.Real != 0 || t.Imag != 0) {
     k = (CComplex(B, 0) * CComplex(y, 0) - CComplex(D, 0)) / t;
-  } else {
+  } else if (!CKelMath::IsZero(y * y - E, QUARN_TOLERANCE)) {
     // t = 0 leaves tk = By - D silent: k comes from k^2 = y^2 - E. Taking k = 0 here would
-    // make (x + 1)^4 - 1 look like (x + 1)^4; k is 0 only when y^2 = E, as for (x + 1)^4.
+    // make (x + 1)^4 - 1 look like (x + 1)^4. Where y^2 = E within the tolerance, as for
+    // (x + 1)^4 or (x - 0.1)^4, k stays 0, so rounding does not split a quadruple root.
     CArray<CComplex, CComplex> list;
     CComplex(y * y - E, 0).Roots(list, 2);
     k = list.GetAt(1);

@@ -62,6 +62,9 @@ TEST(CQuarnEquationCtrlParamTest, ResultTextOfEveryCode) {
       {2, {1, 4, 6, 4, 1}, 9, L"X=-1.000\r\nX=-1.000\r\nX=-1.000\r\nX=-1.000\r\n", 4},
       // (x + 1)^4 - 1: its real roots 0 and -2, not -1 four times.
       {2, {1, 4, 6, 4, 0}, 9, L"X=0.000\r\nX=-2.000\r\n", 2},
+      // (x - 8.9)^4 and (x - 6.9)^4: rounding does not split the quadruple root.
+      {2, {1, -35.6, 475.26, -2819.876, 6274.2241}, 9, L"X=8.900\r\nX=8.900\r\nX=8.900\r\nX=8.900\r\n", 4},
+      {2, {1, -27.6, 285.66, -1314.036, 2266.7121}, 9, L"X=6.900\r\nX=6.900\r\nX=6.900\r\nX=6.900\r\n", 4},
       // The pure quartic reports its two real roots once each, and 0 four times.
       {2, {1, 0, 0, 0, -16}, 9, L"X=2.000\r\nX=-2.000\r\n", 2},
       {2, {-1, 0, 0, 0, 16}, 9, L"X=2.000\r\nX=-2.000\r\n", 2},
