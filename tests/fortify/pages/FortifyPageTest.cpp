@@ -149,6 +149,41 @@ TEST_F(FortifyPageTest, SearchCases) {
   }
 }
 
+// Until the first change of the province selection, a province change keeps the city and
+// district texts and leaving the province box puts the last query's city and district back;
+// from then on both empty them.
+TEST_F(FortifyPageTest, CityAndDistrictTextsAreKeptUntilTheFirstProvinceChange) {
+  const auto beijing = [](const Town& t) { return t.city == "北京"; };
+  const auto capital = [](const Town& t) { return t.province == "首都和直辖市"; };
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    QStringList texts;
+    std::vector<QStringList> rows;
+    size_t messages;
+  } cases[] = {
+      {"first province change keeps the texts", {"pick", "617", "0"}, {"首都和直辖市", "北京", "西城"},
+       Expected([](const Town& t) { return t.district == "西城"; }), 0},
+      {"second province change empties them", {"pick", "617", "0", "pick", "617", "0"}, {"首都和直辖市", "", ""},
+       Expected(capital), 0},
+      {"leaving the box after a province change empties them", {"pick", "617", "0", "focus", "654"},
+       {"首都和直辖市", "", ""}, Expected(capital), 0},
+      // 河北省/北京/西城 finds nothing; the reverted empty province again takes the last city.
+      {"leaving the box before a province change puts the last city back", {"type", "617", "河北省", "focus", "654"},
+       {"", "北京", ""}, Expected(beijing), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTowns(L"首都和直辖市", L"北京", L"西城");
+    std::vector<std::string> steps = c.steps;
+    steps.insert(steps.end(), {"show", "cancel"});
+    const DriverRun run = Drive("SHFLD", steps);
+    EXPECT_EQ(Texts(run), c.texts);
+    EXPECT_EQ(Rows(Shown(run, 654)), c.rows);
+    EXPECT_EQ(MessageBoxes(run).size(), c.messages);
+  }
+}
+
 TEST_F(FortifyPageTest, ChoosingAProvinceListsItsCitiesOnceEachUnlessAnItemBeginsWithTheName) {
   const DriverRun run = Drive("SHFLD", {"pick", "617", "1", "show", "254", "show", "617"});
   EXPECT_EQ(Items(Shown(run, 254)), (QStringList{"唐山", "张家口", "新城"}));
