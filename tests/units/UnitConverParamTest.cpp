@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "units/CQuarnUnitConverDlg.h"
 #include "units/CQuarnUnitConverParam.h"
 
 namespace {
@@ -138,21 +139,25 @@ TEST(UnitConverParamTest, UnitListsInPageOrder) {
   EXPECT_STREQ(Param::GetUnitName(Param::FAMILY_CUBAGE, 2), L"升");
 }
 
-// One of each family with the default units, shown as the page shows its results.
+// One of each family with the default units, shown as the page shows its results: the texts a
+// new page starts with.
 TEST(UnitConverParamTest, DefaultUnitsGiveThePageFirstTexts) {
   Param param;
   param.dNumber = 1;
+  CQuarnUnitConverDlg page;
   const struct {
     double value;
     const wchar_t* text;
-  } results[] = {{param.ConvertLong(), L"3.28084"},
-                 {param.ConvertArea(), L"10.7643"},
-                 {param.ConvertVolume(), L"35.3357"},
-                 {param.ConvertCubage(), L"2"}};
+    const CString& pageText;
+  } results[] = {{param.ConvertLong(), L"3.28084", page.m_strLongResult},
+                 {param.ConvertArea(), L"10.7643", page.m_strAreaResult},
+                 {param.ConvertVolume(), L"35.3357", page.m_strVolumeResult},
+                 {param.ConvertCubage(), L"2", page.m_strCubageResult}};
   for (const auto& r : results) {
     CString text;
     text.Format(L"%g", r.value);
     EXPECT_EQ(text, r.text);
+    EXPECT_EQ(r.pageText, r.text);
   }
 }
 
