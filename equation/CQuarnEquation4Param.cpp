@@ -100,7 +100,7 @@ BOOL CQuarnEquation4Param::Solve() {
   } else if (!CKelMath::IsZero(y * y - E, QUARN_TOLERANCE)) {
     // t = 0 leaves tk = By - D silent: k comes from k^2 = y^2 - E. Taking k = 0 here would
     // make (x + 1)^4 - 1 look like (x + 1)^4. Where y^2 = E within the tolerance, as for
-    // (x + 1)^4 or (x - 0.1)^4, k stays 0, so rounding does not split a quadruple root.
+    // (x + 1)^4 or (x - 8.9)^4, k stays 0, so rounding does not split a quadruple root.
     CArray<CComplex, CComplex> list;
     CComplex(y * y - E, 0).Roots(list, 2);
     k = list.GetAt(1);
