@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  // Qt takes the user's locale; numbers are written and read with a decimal point whatever it is.
+  std::setlocale(LC_NUMERIC, "C");
 
   std::string error;
   if (!LoadToolbox(error)) {

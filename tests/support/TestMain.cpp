@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,8 @@ std::string TestHome() { return g_home; }
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // Qt takes the user's locale; numbers are written and read with a decimal point whatever it is.
+  std::setlocale(LC_NUMERIC, "C");
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
   return RUN_ALL_TESTS();
