@@ -52,3 +52,10 @@ TEST(BookStep, SeismicToolsShowAnEmptyRecordNotTheEquationBefore) {
   ExpectEmptyTexts(grade);
   EXPECT_EQ(1, grade["print"].toInt());
 }
+
+TEST(BookStep, InterpolationSheetShowsNothingTheEquationLeft) {
+  Drive("QFCHG", {"click", "594", "click", "224", "book"});
+  const QJsonObject book = Book(Drive("NCHF", {"book"}));
+  EXPECT_EQ("内插法计算", book["title"].toString());
+  ExpectEmptyTexts(book);
+}
