@@ -30,8 +30,6 @@ BOOL CVemoMainInfo::RunCommand(const CString& cmdName) {
   if (!tool || !tool->pFunc) return FALSE;
   const VEMO_CMD_FUNC func = tool->pFunc;
   m_strRunning = cmdName;
-  // Each command starts with an empty record, so a sheet never shows what an earlier one left.
-  m_curCmd = CurCmdRecord{};
   struct EndRunning {
     CString& running;
     ~EndRunning() { running.Empty(); }

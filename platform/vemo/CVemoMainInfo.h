@@ -32,8 +32,7 @@ class CVemoMainInfo {
   void RemoveAllCaltFuncs() { m_tools.clear(); }
   const CString& GetDescription() const { return m_strDescription; }
   const CurCmdRecord& GetCurCmd() const { return m_curCmd; }
-  // Runs a tool's command function as the host does, with an empty record; FALSE for an unknown
-  // command.
+  // Runs a tool's command function as the host does; FALSE for an unknown command.
   BOOL RunCommand(const CString& cmdName);
   // The command whose function is running (empty between commands).
   const CString& GetRunningCommand() const { return m_strRunning; }

@@ -35,6 +35,9 @@ void CVemoParam::GetListData() {
   g_VemoMainInfo.SetCurCmdType(strCmdType);
   g_VemoMainInfo.SetCurCmdNumber(strNumber);
   g_VemoMainInfo.SetCurCmdDimInfo(strDimInfo);
+  // This object has no load or result texts: none of an earlier command's stay in the record.
+  g_VemoMainInfo.SetCurCmdLoadInfo(L"");
+  g_VemoMainInfo.SetCurCmdResultInfo(L"");
   g_VemoMainInfo.SetCurCmdBPrint(1);
 }
 

@@ -16,7 +16,8 @@ class CVemoParam : public CObject {
   virtual int Calculate();
   virtual int BuildWordS();
   virtual int BuildWordC();
-  // The host's own record: command type, number and input summary of this object.
+  // The host's own record: command type, number and input summary of this object, no load or
+  // result texts.
   virtual void GetListData();
   virtual void InitDefaultParam();
   virtual int OnHelpInfo(HELPINFO* pHelpInfo);
