@@ -1,7 +1,6 @@
 #include "Lum3CalResources.h"
 
-#include <mfc/DialogTemplate.h>
-#include <mfc/Module.h>
+#include <mfc/WinTypes.h>
 
 #include "SectionBrowserResource.h"
 
@@ -48,9 +47,7 @@ DialogTemplate MakeBrowserTemplate() {
 
 }  // namespace
 
-HINSTANCE Lum3CalInstance() {
+const DialogTemplate& SectionBrowserTemplate() {
   static const DialogTemplate browser = MakeBrowserTemplate();
-  static const AFX_RESOURCE_TABLE resources{{&browser}, {}};
-  static const HINSTANCE instance = AfxRegisterModule(&resources, "Lum3CalDll");
-  return instance;
+  return browser;
 }

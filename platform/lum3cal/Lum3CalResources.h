@@ -1,7 +1,6 @@
-// The library's own resources (the section browser's template) and the instance handle they
-// are registered under.
+// The library's own resource: the section browser's template. The browser uses it directly, so
+// that it never needs the host's resource handle.
 #pragma once
-#include <mfc/WinTypes.h>
+#include <mfc/DialogTemplate.h>
 
-// Registers the resources on first use.
-HINSTANCE Lum3CalInstance();
+const DialogTemplate& SectionBrowserTemplate();

@@ -6,6 +6,7 @@
 #include <mfc/CDataExchange.h>
 #include <mfc/MessageBox.h>
 
+#include "Lum3CalResources.h"
 #include "SectionBrowserResource.h"
 
 namespace {
@@ -87,7 +88,9 @@ BEGIN_MESSAGE_MAP(CSectionBrowserDlg, CDialog)
 END_MESSAGE_MAP()
 
 CSectionBrowserDlg::CSectionBrowserDlg(SectionLibrary& library, CDataItem* item)
-    : CDialog(IDD_SECTION_BROWSER), m_library(library), m_pItem(item) {}
+    : CDialog(IDD_SECTION_BROWSER), m_library(library), m_pItem(item) {
+  SetTemplate(&SectionBrowserTemplate());
+}
 
 void CSectionBrowserDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -2,7 +2,10 @@
 
 #include <QJsonArray>
 
+#include <lum3cal/LoadDataTable.h>
 #include <lum3cal/SectionBrowserResource.h>
+#include <mfc/CDialog.h>
+#include <mfc/HeadlessDriver.h>
 #include <mfc/Module.h>
 #include <tests/support/TestSupport.h>
 
@@ -96,4 +99,29 @@ TEST(SectionBrowserPage, SelectEndsTheBrowser) {
                                                 "click", Id(IDC_SECTION_ADD), "click", Id(IDC_SECTION_SELECT), "show"});
   EXPECT_NE(0, run.exitCode);
   EXPECT_NE(std::string::npos, run.error.find("steps left")) << run.error;
+}
+
+// The browser finds its own template: the host's resource handle stays as it is while it runs.
+TEST(SectionBrowserPage, RunsWithTheHostsResourceHandleUntouched) {
+  class HandleRecorder : public CHeadlessDriver {
+   public:
+    void RunModal(CDialog& dialog) override {
+      seen = AfxGetResourceHandle();
+      dialog.EndDialog(IDCANCEL);
+    }
+    int MessageBox(const CString&, UINT) override { return IDOK; }
+    void Output(const std::string&) override {}
+    HINSTANCE seen = nullptr;
+  } recorder;
+  const HINSTANCE saved = AfxGetResourceHandle();
+  const HINSTANCE host = AfxRegisterModule(nullptr, "host");
+  AfxSetResourceHandle(host);
+  AfxSetHeadlessDriver(&recorder);
+  CDataItem item;
+  EXPECT_EQ(IDCANCEL, CLoadDataTable::VisitDataBase(CString(FromUtf8(TestHome())), &item, -1));
+  AfxSetHeadlessDriver(nullptr);
+  EXPECT_EQ(host, recorder.seen);
+  EXPECT_EQ(host, AfxGetResourceHandle());
+  AfxSetResourceHandle(saved);
+  AfxUnregisterModule(host);
 }
