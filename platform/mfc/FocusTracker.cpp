@@ -24,9 +24,15 @@ HWND FocusedWindow() { return g_focus; }
 
 void MoveFocus(HWND target, bool qtAlready) {
   HWND old = g_focus;
+  if (old && old != target) {
+    // While the control that had the focus hears of its loss, no control has it: a message box
+    // opened by its handler takes it from nobody, and a SetFocus there decides where it goes.
+    g_focus = nullptr;
+    NotifyParent(old, KillFocusCode(old));
+    if (g_focus) return;
+  }
   g_focus = target;
   if (target && !qtAlready && target->widget) target->widget->setFocus(Qt::OtherFocusReason);
-  if (old && old != target) NotifyParent(old, KillFocusCode(old));
 }
 
 void FocusLeavesForModal() {

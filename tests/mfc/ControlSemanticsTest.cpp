@@ -79,6 +79,22 @@ TEST(Notifications, AMessageBoxTakesTheFocusAndGivesItBack) {
   EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"提示"});
 }
 
+// While edit 100 hears of its loss, the focus is in no control: a message box its handler opens
+// takes it from nobody, and a SetFocus there keeps it from the control the user went to.
+TEST(Notifications, AKillFocusHandlerDecidesWhereTheFocusGoes) {
+  CProbeDlg warns;
+  warns.onKillEdit1 = [](CProbeDlg&) { AfxMessageBox(L"提示"); };
+  DriverRun run = RunProbe(warns, {"type", "100", "x", "focus", "101", "focus", "102", "show", "102"});
+  EXPECT_EQ(warns.events, (Events{"killfocus 100", "killfocus 101"}));
+  EXPECT_TRUE(Shown(run, 102)["focus"].toBool());
+
+  CProbeDlg keeps;
+  keeps.onKillEdit1 = [](CProbeDlg& d) { d.GetDlgItem(IDC_P_EDIT1)->SetFocus(); };
+  run = RunProbe(keeps, {"type", "100", "x", "focus", "101", "show", "100"});
+  EXPECT_EQ(keeps.events, Events{"killfocus 100"});
+  EXPECT_TRUE(Shown(run, 100)["focus"].toBool());
+}
+
 TEST(Buttons, AutomaticBoxesChangeStateBeforeTheClickAndRadioGroupsKeepOne) {
   CProbeDlg dialog;
   int checkSeen = -1, radioIndex = -1;

@@ -29,6 +29,7 @@ class CProbeDlg : public CDialog {
 
   std::vector<std::string> events;
   std::function<void(CProbeDlg&)> onButton;  // what a click on the button does
+  std::function<void(CProbeDlg&)> onKillEdit1;  // what edit 100's loss of the focus does
   double m_dValue = 2.5;
   int m_nRadio = 0;
   CComboBox m_comboEdit;
@@ -36,7 +37,7 @@ class CProbeDlg : public CDialog {
   afx_msg void OnButton() { Record("click 107"); if (onButton) onButton(*this); }
   afx_msg void OnCheck() { Record("click 108"); }
   afx_msg void OnRadio2() { Record("click 105"); }
-  afx_msg void OnKillEdit1() { Record("killfocus 100"); }
+  afx_msg void OnKillEdit1() { Record("killfocus 100"); if (onKillEdit1) onKillEdit1(*this); }
   afx_msg void OnKillEdit2() { Record("killfocus 101"); }
   afx_msg void OnKillCombo() { Record("killfocus 102"); }
   afx_msg void OnSelCombo() { Record("selchange 102"); }
