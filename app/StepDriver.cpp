@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 
@@ -65,8 +67,10 @@ std::string StepDriver::Next(const char* what) {
 int StepDriver::NextInt(const char* what) {
   const std::string token = Next(what);
   char* end = nullptr;
+  errno = 0;
   const long value = std::strtol(token.c_str(), &end, 10);
-  if (token.empty() || *end) throw StepError(std::string("not a number for ") + what + ": " + token);
+  if (token.empty() || *end || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    throw StepError(std::string("not a number for ") + what + ": " + token);
   return static_cast<int>(value);
 }
 

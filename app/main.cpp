@@ -18,11 +18,19 @@
 
 namespace {
 
-int Usage() {
+int Usage(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] != "list" && args[0] != "run" && args[0] != "shot")
+    std::cerr << "vemo: unknown command: " << args[0] << '\n';
   std::cerr << "usage: vemo                          the tool list window\n"
                "       vemo list                     the registered tools\n"
                "       vemo run COMMAND [STEP ...]   run a tool headless, steps as the user's input\n"
                "       vemo shot COMMAND FILE.png [STEP ...]\n";
+  return 2;
+}
+
+int NoDisplay(const char* why) {
+  std::cerr << "vemo: no display found (" << why << ").\n"
+               "Start it on a desktop, under xvfb-run, or use it headless: vemo list, vemo run COMMAND [STEP ...].\n";
   return 2;
 }
 
@@ -58,12 +66,13 @@ int main(int argc, char** argv) {
     mkdir(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
-  if (!headless && !HasDisplay()) {
-    std::cerr << "vemo: no display found (DISPLAY is not set).\n"
-                 "Start it on a desktop, under xvfb-run, or use it headless: vemo list, vemo run COMMAND [STEP ...].\n";
-    return 2;
-  }
+  if (!headless && !HasDisplay()) return NoDisplay("DISPLAY is not set");
+  // Left to choose, Qt falls back to offscreen when the display cannot be reached, rather than abort.
+  const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
+  if (!platformChosen) setenv("QT_QPA_PLATFORM", "xcb;wayland;offscreen", 1);
   QApplication app(argc, argv);
+  if (!headless && !platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen"))
+    return NoDisplay("the display cannot be reached");
   // Qt takes the user's locale; numbers are written and read with a decimal point whatever it is.
   std::setlocale(LC_NUMERIC, "C");
 
@@ -83,5 +92,5 @@ int main(int argc, char** argv) {
     return Report(RunHeadless(args[1], std::vector<std::string>(args.begin() + 2, args.end())));
   if (verb == "shot" && args.size() >= 3)
     return Report(RunShot(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end())));
-  return Usage();
+  return Usage(args);
 }

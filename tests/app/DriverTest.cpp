@@ -28,6 +28,7 @@ TEST(Driver, RefusesUnknownCommandsStepsAndControls) {
       {"KZHDJ", {"type", "653", "x"}, 1, "read-only"},          // the result box
       {"QFCHG", {"cancel", "show"}, 1, "steps left"},
       {"QFCHG", {"pick", "592", "0"}, 1, "no combo box"},
+      {"DWHS", {"pick", "334", "4294967296"}, 1, "not a number"},  // not item 0
   };
   for (const Case& c : cases) {
     const DriverRun run = RunHeadless(c.command, c.steps);
@@ -104,10 +105,20 @@ TEST(Application, AStoreThatIsNoDatabaseStopsTheStartWithoutTouchingIt) {
 }
 
 TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
+  // No display named, and one named that no server answers.
+  for (const char* env : {"env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY",
+                          "env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:4711"}) {
+    std::string output;
+    const int code = RunVemo("", output, env);
+    EXPECT_EQ(code, 2) << env;
+    EXPECT_NE(output.find("vemo run"), std::string::npos) << output;
+  }
+}
+
+TEST(Application, AnUnknownCommandIsNamed) {
   std::string output;
-  const int code = RunVemo("", output, "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY");
-  EXPECT_NE(code, 0);
-  EXPECT_NE(output.find("vemo run"), std::string::npos) << output;
+  EXPECT_EQ(RunVemo("frobnicate", output), 2);
+  EXPECT_NE(output.find("unknown command: frobnicate"), std::string::npos) << output;
 }
 
 TEST(Application, ADataFolderThatCannotBeMadeIsReported) {
