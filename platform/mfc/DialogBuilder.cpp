@@ -97,6 +97,9 @@ void ConnectUserSignals(HWND h, QWidget* w) {
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     QObject::connect(b, &QAbstractButton::clicked, [h] { NotifyParent(h, BN_CLICKED); });
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    // Qt selects the item that equals the text when editing ends and reports it as activated;
+    // on the platform a typed text chooses nothing.
+    if (c->isEditable()) QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     QObject::connect(c, &QComboBox::activated, [h, c](int index) {
       if (c->isEditable()) c->lineEdit()->setText(c->itemText(index));
       NotifyParent(h, CBN_SELCHANGE);
