@@ -38,6 +38,9 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
     if (driver.HasStepsLeft()) {
       run.exitCode = 1;
       run.error = "steps left when the command returned: " + driver.StepsLeft();
+    } else if (driver.ShotMissing()) {
+      run.exitCode = 1;
+      run.error = "no window was open after the last step: no picture written";
     }
   } catch (const StepError& e) {
     run.exitCode = 1;

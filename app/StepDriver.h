@@ -25,6 +25,8 @@ class StepDriver : public CHeadlessDriver {
   void Output(const std::string& jsonObject) override;
 
   bool HasStepsLeft() const { return !m_steps.empty(); }
+  // A picture was asked for and no window was left open to take it from.
+  bool ShotMissing() const { return !m_shotFile.empty() && !m_shotTaken; }
   std::string StepsLeft() const;
   // The step being applied, as the user wrote it (for error messages).
   const std::string& CurrentStep() const { return m_current; }

@@ -69,6 +69,13 @@ TEST(Driver, ShotWritesAPicture) {
   const DriverRun run = RunShot("KZHDJ", file, {});
   EXPECT_EQ(run.exitCode, 0) << run.error;
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+  // Steps that close the window leave nothing to take a picture of.
+  const std::string closed = TestHome() + "closed.png";
+  const DriverRun none = RunShot("NCHF", closed, {"ok"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_NE(none.error.find("no picture"), std::string::npos) << none.error;
+  EXPECT_FALSE(std::filesystem::exists(closed));
 }
 
 // The application itself, as a user starts it.
