@@ -28,9 +28,9 @@ void ModalWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_F1) {
+    // The window decides who answers: a frame asks its page, then its parameter object.
     HELPINFO info;
-    HWND target = m_dialog->enterTarget ? m_dialog->enterTarget : m_dialog;
-    if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_HELP, 0, 0, &info);
+    if (CWnd* owner = CWnd::FromHandle(m_dialog)) owner->Dispatch(WM_HELP, 0, 0, &info);
     return;
   }
   QDialog::keyPressEvent(event);
