@@ -11,7 +11,7 @@ struct DriverRun {
   std::string error;               // which step failed and why (exitCode != 0)
 };
 
-// Loads libVemo30.so from beside the running program once per process (the host's start-up:
+// Loads libVemo30.so (LoadModule) once per process (the host's start-up:
 // store, data folder, module entry). FALSE with error when any of it fails.
 bool LoadToolbox(std::string& error);
 

@@ -13,9 +13,20 @@ bool StartHost(std::string& error) {
   return error.empty();
 }
 
+namespace {
+
+// libVemo30.so beside the program (the build tree), else in the installed private folder.
+std::string ModuleFile() {
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path beside = folder / "libVemo30.so";
+  if (std::filesystem::exists(beside)) return beside.string();
+  return (folder / VEMO_BIN_TO_LIBDIR / "libVemo30.so").lexically_normal().string();
+}
+
+}  // namespace
+
 HINSTANCE LoadModule(std::string& error) {
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string path = (program.parent_path() / "libVemo30.so").string();
+  const std::string path = ModuleFile();
   HINSTANCE module = AfxLoadLibrary(path, error);
   if (!module) return nullptr;
   // The host speaks API release 18; a module built for another release is not used.

@@ -9,5 +9,6 @@ bool StartHost(std::string& error);
 // The API release the host speaks, as a module's acrxGetApiVersion reports it.
 constexpr int kHostApiVersion = 0x120000;
 
-// Loads libVemo30.so from beside the running program and checks its API release.
+// Loads libVemo30.so from beside the running program (or from the installed library folder)
+// and checks its API release.
 HINSTANCE LoadModule(std::string& error);

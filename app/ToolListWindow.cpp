@@ -5,15 +5,27 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <vector>
 
+#include <orba/OrbaPath.h>
 #include <vemo/CVemoMainInfo.h>
 
 namespace {
 QString ToQString(const CString& text) { return QString::fromStdWString(text.str()); }
 }  // namespace
 
-ToolListWindow::ToolListWindow() : m_tree(new QTreeWidget(this)) {
+QIcon ToolboxIcon() {
+  const QString folder = ToQString(gKel_GetOrbaPath(ORBA_PATH_SHARE)) + "icons/";
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size));
+  return icon;
+}
+
+ToolListWindow::ToolListWindow(Runner runner)
+    : m_runner(runner ? std::move(runner) : [](const CString& command) { g_VemoMainInfo.RunCommand(command); }),
+      m_tree(new QTreeWidget(this)) {
   setWindowTitle(QStringLiteral("Vemo 结构设计计算工具箱"));
+  setWindowIcon(ToolboxIcon());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("双击工具或按其字母键打开："), this));
   layout->addWidget(m_tree);
@@ -30,28 +42,46 @@ ToolListWindow::ToolListWindow() : m_tree(new QTreeWidget(this)) {
     item->setData(0, Qt::UserRole, ToQString(tool.strCmdName));
   }
   m_tree->expandAll();
+  if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) m_tree->setCurrentItem(first->child(0));
+  // The tree would take letters for its type-ahead search and Enter for its own: the window
+  // answers them first.
+  m_tree->installEventFilter(this);
   connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Run(item); });
   resize(420, 320);
 }
 
 void ToolListWindow::Run(QTreeWidgetItem* item) {
   const QString command = item ? item->data(0, Qt::UserRole).toString() : QString();
-  if (!command.isEmpty()) g_VemoMainInfo.RunCommand(CString(command.toStdWString()));
+  if (!command.isEmpty()) m_runner(CString(command.toStdWString()));
 }
 
-// A tool's letter opens it within the group that has the keyboard's current item.
-void ToolListWindow::keyPressEvent(QKeyEvent* event) {
-  const QString letter = event->text().toUpper();
+QTreeWidgetItem* ToolListWindow::ToolOfLetter(const QString& letter) const {
   QTreeWidgetItem* current = m_tree->currentItem();
-  QTreeWidgetItem* group = current ? (current->parent() ? current->parent() : current) : m_tree->topLevelItem(0);
-  if (group && letter.size() == 1) {
-    for (int i = 0; i < group->childCount(); ++i) {
-      if (group->child(i)->text(2) == letter) {
-        m_tree->setCurrentItem(group->child(i));
-        Run(group->child(i));
-        return;
-      }
-    }
+  QTreeWidgetItem* currentGroup = current && current->parent() ? current->parent() : current;
+  std::vector<QTreeWidgetItem*> groups;
+  if (currentGroup) groups.push_back(currentGroup);
+  for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+    if (m_tree->topLevelItem(i) != currentGroup) groups.push_back(m_tree->topLevelItem(i));
+  for (QTreeWidgetItem* group : groups)
+    for (int i = 0; i < group->childCount(); ++i)
+      if (group->child(i)->text(2).compare(letter, Qt::CaseInsensitive) == 0) return group->child(i);
+  return nullptr;
+}
+
+bool ToolListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_tree || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    QTreeWidgetItem* item = m_tree->currentItem();
+    if (!item || !item->parent()) return false;  // a group: the tree opens or closes it
+    Run(item);
+    return true;
   }
-  QWidget::keyPressEvent(event);
+  if (key->text().size() != 1) return false;
+  QTreeWidgetItem* tool = ToolOfLetter(key->text());
+  if (!tool) return false;
+  m_tree->setCurrentItem(tool);
+  Run(tool);
+  return true;
 }

@@ -1,9 +1,10 @@
-// vemo: the toolbox host. Without arguments it shows the tool list window; `list`, `run` and
-// `shot` work without a display.
+// vemo: the toolbox host. Without arguments it shows the tool list window; the sub-commands
+// (list, run, shot, book) work without a display.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -14,18 +15,59 @@
 #include <vemo/CVemoMainInfo.h>
 
 #include "Driver.h"
+#include "QtTranslation.h"
 #include "ToolListWindow.h"
 
 namespace {
 
-int Usage(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] != "list" && args[0] != "run" && args[0] != "shot")
-    std::cerr << "vemo: unknown command: " << args[0] << '\n';
-  std::cerr << "usage: vemo                          the tool list window\n"
-               "       vemo list                     the registered tools\n"
-               "       vemo run COMMAND [STEP ...]   run a tool headless, steps as the user's input\n"
-               "       vemo shot COMMAND FILE.png [STEP ...]\n";
+constexpr const char* kUsage =
+    "usage: vemo [--help | --version | list [--tsv] | run COMMAND [STEP ...]\n"
+    "             | shot COMMAND FILE.png [STEP ...] | book COMMAND FILE.pdf [STEP ...]]\n";
+
+constexpr const char* kHelp =
+    "usage: vemo                                   the tool list window (needs a display)\n"
+    "       vemo list [--tsv]                      the registered tools, under a header line\n"
+    "                                              (--tsv: without it, for scripts)\n"
+    "       vemo run COMMAND [STEP ...]            runs a tool headless, the steps as the user's input\n"
+    "       vemo shot COMMAND FILE.png [STEP ...]  the same, then a picture of the top window\n"
+    "       vemo book COMMAND FILE.pdf [STEP ...]  the same, then \"计算书\": the calculation sheet as PDF\n"
+    "       vemo --help | --version\n"
+    "\n"
+    "COMMAND is a tool's command name: NCHF, QFCHG, DWHS, SHFLD, KZHDJ, GJMTXJS (see vemo list).\n"
+    "Steps, ID being a control id of the tool's dialog template:\n"
+    "  click ID         clicks the button, check box or radio button (it takes the focus first)\n"
+    "  type ID TEXT     moves the focus to the edit field and replaces its text\n"
+    "  focus ID         moves the focus to the control\n"
+    "  pick ID N        chooses item N (from 0) of a combo box, or highlights row N of a list\n"
+    "  ok, cancel, book, help\n"
+    "                   the frame's buttons \"确定\", \"取消\", \"计算书\", \"帮助\"\n"
+    "  enter            the Enter key in the page\n"
+    "  show [ID]        prints the state of the control, or of every control of the top window\n"
+    "Every argument after COMMAND (and FILE) is a step or a step's text, even one that begins with '-'.\n"
+    "A window still open when the steps run out is cancelled. The output is one JSON object a line:\n"
+    "{\"title\": ...} when a window opens, {\"msgbox\": ...} for a message box (answered with OK),\n"
+    "{\"help\": [FILE, TOPIC]} for a help call, one object per control for show.\n"
+    "\n"
+    "VEMO_HOME (default ~/.local/share/vemo) holds the store of inputs and the data folder;\n"
+    "VEMO_SHARE (default share/vemo beside the program's folder) the shipped data and help.\n"
+    "Exit status: 0 done, 1 a step failed or the toolbox could not start, 2 a usage error or no display.\n";
+
+int UsageError(const std::string& why) {
+  std::cerr << "vemo: " << why << '\n' << kUsage;
   return 2;
+}
+
+// Why the arguments are no call of vemo, or an empty text.
+std::string CommandLineError(const std::vector<std::string>& args) {
+  if (args.empty()) return "";
+  const std::string& verb = args[0];
+  if (verb.starts_with('-')) return "unknown option: " + verb;
+  if (verb == "list") return args.size() == 1 || (args.size() == 2 && args[1] == "--tsv") ? "" : "list takes only --tsv";
+  const size_t needed = verb == "run" ? 2 : (verb == "shot" || verb == "book") ? 3 : 0;
+  if (needed == 0) return "unknown command: " + verb;
+  if (args.size() < 2) return verb + ": COMMAND is missing";
+  if (args.size() < needed) return verb + ": the file is missing";
+  return "";
 }
 
 int NoDisplay(const char* why) {
@@ -39,7 +81,8 @@ bool HasDisplay() {
   return (platform && *platform) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int ListTools() {
+int ListTools(bool header) {
+  if (header) std::printf("命令\t整数1\t整数2\t分组\t工具\t数值\t字母\n");
   for (const _tagCaltInfo& tool : g_VemoMainInfo.GetCaltFuncs()) {
     std::printf("%s\t%d\t%d\t%s\t%s\t0x%08X\t%s\n", ToUtf8(tool.strCmdName.str()).c_str(), tool.nFirst, tool.nSecond,
                 ToUtf8(tool.strGroup.str()).c_str(), ToUtf8(tool.strTitle.str()).c_str(), tool.uValue,
@@ -59,6 +102,16 @@ int Report(const DriverRun& run) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (!args.empty() && (args[0] == "--version" || args[0] == "-V")) {
+    std::cout << "vemo " VEMO_VERSION "\n";
+    return 0;
+  }
+  if (const std::string error = CommandLineError(args); !error.empty()) return UsageError(error);
+
   const bool headless = !args.empty();
   if (headless && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -70,11 +123,16 @@ int main(int argc, char** argv) {
   // Left to choose, Qt falls back to offscreen when the display cannot be reached, rather than abort.
   const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
   if (!platformChosen) setenv("QT_QPA_PLATFORM", "xcb;wayland;offscreen", 1);
-  QApplication app(argc, argv);
+  // Qt sees the program name only: steps are the user's texts, never Qt's options.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
   if (!headless && !platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen"))
     return NoDisplay("the display cannot be reached");
   // Qt takes the user's locale; numbers are written and read with a decimal point whatever it is.
   std::setlocale(LC_NUMERIC, "C");
+  InstallQtChinese();
+  QApplication::setWindowIcon(ToolboxIcon());
 
   std::string error;
   if (!LoadToolbox(error)) {
@@ -87,10 +145,10 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   const std::string& verb = args[0];
-  if (verb == "list" && args.size() == 1) return ListTools();
-  if (verb == "run" && args.size() >= 2)
-    return Report(RunHeadless(args[1], std::vector<std::string>(args.begin() + 2, args.end())));
-  if (verb == "shot" && args.size() >= 3)
-    return Report(RunShot(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end())));
-  return Usage(args);
+  const std::vector<std::string> steps(args.begin() + std::min<size_t>(args.size(), verb == "run" ? 2 : 3), args.end());
+  if (verb == "list") return ListTools(args.size() == 1);
+  if (verb == "run") return Report(RunHeadless(args[1], steps));
+  if (verb == "shot") return Report(RunShot(args[1], args[2], steps));
+  // book: Report(RunBook(args[1], args[2], steps)) joins here.
+  return UsageError("unknown command: " + verb);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -70,6 +71,14 @@ HelpWindow* HelpWindow::ShowTopic(const QString& topic) {
   g_window->raise();
   g_window->activateWindow();
   return g_window;
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 HelpWindow* HelpWindow::Current() { return g_window; }

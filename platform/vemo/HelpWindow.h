@@ -17,6 +17,10 @@ class HelpWindow : public QWidget {
 
   QTextBrowser* Browser() const { return m_browser; }
 
+ protected:
+  // Escape closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   explicit HelpWindow(QWidget* parent);
   void ShowPage(const QString& topic);
