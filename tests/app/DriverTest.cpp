@@ -89,16 +89,70 @@ int RunVemo(const std::string& args, std::string& output, const std::string& env
 }
 
 TEST(Application, ListsTheToolsInRegistrationOrder) {
-  std::string output;
-  ASSERT_EQ(RunVemo("list", output), 0) << output;
-  const std::string expected =
+  const std::string tools =
       "NCHF\t0\t0\t实用小工具部分\t内插法\t0xFFFFFFFF\tN\n"
       "QFCHG\t0\t0\t实用小工具部分\t解N次方程\t0xFFFFFFFF\tF\n"
       "DWHS\t0\t0\t实用小工具部分\t单位换算\t0xFFFFFFFF\tD\n"
       "SHFLD\t0\t0\t结构设计工具箱\t抗震设防烈度查询\t0xFFFFFFFF\tK\n"
       "KZHDJ\t0\t0\t结构设计工具箱\t抗震等级查询\t0xFFFFFFFF\tC\n"
       "GJMTXJS\t0\t1\t结构设计工具箱\t截面几何特性计算\t0xFFFFFFFF\tJ\n";
-  EXPECT_EQ(output, expected);
+  std::string bare;
+  ASSERT_EQ(RunVemo("list --tsv", bare), 0) << bare;
+  EXPECT_EQ(bare, tools);
+  std::string headed;
+  ASSERT_EQ(RunVemo("list", headed), 0) << headed;
+  EXPECT_EQ(headed, "命令\t整数1\t整数2\t分组\t工具\t数值\t字母\n" + tools);
+}
+
+TEST(Application, HelpAndVersion) {
+  for (const char* option : {"--help", "-h"}) {
+    std::string help;
+    EXPECT_EQ(RunVemo(option, help), 0) << option;
+    for (const char* usage : {"vemo list [--tsv]", "vemo run COMMAND [STEP ...]", "vemo shot COMMAND FILE.png",
+                              "vemo book COMMAND FILE.pdf", "click ID", "type ID TEXT", "focus ID", "pick ID N",
+                              "ok, cancel, book, help", "enter", "show [ID]", "VEMO_HOME"})
+      EXPECT_NE(help.find(usage), std::string::npos) << usage;
+  }
+  for (const char* option : {"--version", "-V"}) {
+    std::string version;
+    EXPECT_EQ(RunVemo(option, version), 0);
+    EXPECT_EQ(version, "vemo " VEMO_PROJECT_VERSION "\n");
+  }
+}
+
+TEST(Application, RefusesAWrongCommandLineWithAUsageLine) {
+  struct Case {
+    const char* args;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"--frobnicate", "unknown option: --frobnicate"},
+      {"-platform offscreen list", "unknown option: -platform"},  // no Qt options
+      {"list extra", "list takes only --tsv"},
+      {"run", "COMMAND is missing"},
+      {"shot NCHF", "the file is missing"},
+      {"frobnicate", "unknown command: frobnicate"},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunVemo(c.args, output), 2) << c.args;
+    EXPECT_NE(output.find(c.why), std::string::npos) << output;
+    EXPECT_NE(output.find("usage: vemo"), std::string::npos) << output;
+  }
+}
+
+// Qt sees none of the steps: texts such as Qt's options are typed as they are.
+TEST(Application, StepsThatLookLikeQtOptionsAreTexts) {
+  for (const char* text : {"-platform", "-stylesheet=/etc/passwd", "-platformpluginpath", "-reverse", "--help"}) {
+    std::string output;
+    EXPECT_EQ(RunVemo(std::string("run KZHDJ type 616 ") + text + " show 616", output), 0) << output;
+    EXPECT_NE(output.find(std::string(R"("text":")") + text + '"'), std::string::npos) << output;
+  }
+  std::string output;
+  EXPECT_EQ(RunVemo("run KZHDJ type 616 -platform ok", output), 0) << output;
+  output.clear();
+  EXPECT_EQ(RunVemo("run NCHF -platformpluginpath /tmp", output), 1) << output;
+  EXPECT_NE(output.find("unknown step"), std::string::npos) << output;
 }
 
 TEST(Application, AStoreThatIsNoDatabaseStopsTheStartWithoutTouchingIt) {
@@ -120,12 +174,6 @@ TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
     EXPECT_EQ(code, 2) << env;
     EXPECT_NE(output.find("vemo run"), std::string::npos) << output;
   }
-}
-
-TEST(Application, AnUnknownCommandIsNamed) {
-  std::string output;
-  EXPECT_EQ(RunVemo("frobnicate", output), 2);
-  EXPECT_NE(output.find("unknown command: frobnicate"), std::string::npos) << output;
 }
 
 TEST(Application, ADataFolderThatCannotBeMadeIsReported) {
