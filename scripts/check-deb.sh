@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 (cd build && cpack -G DEB >/dev/null)
-deb=$(ls build/vemo_*.deb)
+deb=$(ls -t build/vemo_*.deb | head -n 1)
 echo "deb: $deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
