@@ -161,8 +161,8 @@ std::string BuildFile(const HeadTexts& headTexts, const std::vector<std::vector<
   file.Text("", 20);
   file.Text("", 30);
 
-  // Index entries: the province, its number in the province list as code (A.0.n), the number of its
-  // records, and the number of the group's first record.
+  // Index entries: the province, its number in the province list as code (A.0.n), the number
+  // of its records, and the number of the group's first record.
   std::uint32_t firstRecord = 0;
   for (size_t g = 0; g < groups.size(); ++g) {
     if (groups[g].empty()) continue;
