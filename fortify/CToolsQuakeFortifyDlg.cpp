@@ -59,7 +59,8 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
   FillProvinceList();
 
   const CString strProvince = m_Data.Head.LastProvince;
-  if (!strProvince.IsEmpty() && CString(m_Data.Head.LastCity).IsEmpty()) FillCityList(strProvince);
+  const CString strCity = m_Data.Head.LastCity;
+  if (!strProvince.IsEmpty() && strCity.IsEmpty()) FillCityList(strProvince);
   RefreshList(0);
 
   if (m_bSelectMode == 1) {
