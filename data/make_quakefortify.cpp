@@ -1,5 +1,6 @@
-// Builds the shipped town database QuakeFortify.dat from the town table CSV:
-//   make_quakefortify TOWNS.csv QuakeFortify.dat
+// Builds a shipped town database from a town table CSV, the header texts naming its edition:
+//   make_quakefortify TOWNS.csv OUT.dat TEXT1 TEXT2 TEXT3 TEXT4
+// (for example V2016, "GB 50011-2010", "2016年版 附录A", 我国主要城镇抗震设防烈度).
 // Rows are grouped by province in the order of the province list, keeping their order within
 // a province; the group index has one entry per province that has rows. Texts are stored in
 // GBK with a terminating zero byte; a text that does not fit its field, a province spelled
@@ -22,11 +23,10 @@
 
 namespace {
 
-// Header texts of the shipped file: edition, code, part and subject of the table.
-constexpr const char* kHeadText1 = "V2010";
-constexpr const char* kHeadText2 = "GB 50011-2010";
-constexpr const char* kHeadText3 = "附录A";
-constexpr const char* kHeadText4 = "我国主要城镇抗震设防烈度";
+// Header texts of the file (UTF-8): edition, code, part and subject of the table.
+using HeadTexts = std::array<std::string, 4>;
+// Their field widths in bytes, terminator included.
+constexpr std::array<size_t, 4> kHeadTextWidths = {6, 20, 20, 30};
 
 constexpr std::string_view kCsvHeader = "province,city,district,intensity,acceleration,group,remark";
 
@@ -144,7 +144,8 @@ std::vector<std::vector<Town>> ReadTowns(const char* path, const std::vector<std
   return groups;
 }
 
-std::string BuildFile(const std::vector<std::vector<Town>>& groups, const std::vector<std::string>& provinces) {
+std::string BuildFile(const HeadTexts& headTexts, const std::vector<std::vector<Town>>& groups,
+                      const std::vector<std::string>& provinces) {
   Converter gbk("GBK", "UTF-8");
   std::uint32_t dataCount = 0, indexCount = 0;
   for (const auto& towns : groups) {
@@ -153,18 +154,15 @@ std::string BuildFile(const std::vector<std::vector<Town>>& groups, const std::v
   }
 
   RecordWriter file(gbk);
-  file.Text(kHeadText1, 6);
-  file.Text(kHeadText2, 20);
-  file.Text(kHeadText3, 20);
-  file.Text(kHeadText4, 30);
+  for (size_t i = 0; i < headTexts.size(); ++i) file.Text(headTexts[i], kHeadTextWidths[i]);
   file.Int32(dataCount);
   file.Int32(indexCount);
   file.Text("", 25);  // no last query yet
   file.Text("", 20);
   file.Text("", 30);
 
-  // Index entries: the province, its paragraph of the table as code, the number of its
-  // records, and the number of the group's first record.
+  // Index entries: the province, its number in the province list as code (A.0.n), the number
+  // of its records, and the number of the group's first record.
   std::uint32_t firstRecord = 0;
   for (size_t g = 0; g < groups.size(); ++g) {
     if (groups[g].empty()) continue;
@@ -192,13 +190,14 @@ std::string BuildFile(const std::vector<std::vector<Town>>& groups, const std::v
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_quakefortify TOWNS.csv QuakeFortify.dat\n";
+  if (argc != 7) {
+    std::cerr << "usage: make_quakefortify TOWNS.csv OUT.dat TEXT1 TEXT2 TEXT3 TEXT4\n";
     return 2;
   }
   try {
+    const HeadTexts headTexts = {argv[3], argv[4], argv[5], argv[6]};
     const std::vector<std::string> provinces = ProvinceNames();
-    const std::string bytes = BuildFile(ReadTowns(argv[1], provinces), provinces);
+    const std::string bytes = BuildFile(headTexts, ReadTowns(argv[1], provinces), provinces);
     const std::string temporary = std::string(argv[2]) + ".tmp";
     {
       std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

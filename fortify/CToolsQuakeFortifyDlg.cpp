@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include <vemo/TextConvert.h>
+
 #include "QuakeFortifyProvinces.h"
 #include "resources/resource.h"
 
@@ -58,7 +60,6 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
 
   const CString strProvince = m_Data.Head.LastProvince;
   const CString strCity = m_Data.Head.LastCity;
-  const CString strDistrict = m_Data.Head.LastDistrict;
   if (!strProvince.IsEmpty() && strCity.IsEmpty()) FillCityList(strProvince);
   RefreshList(0);
 
@@ -67,9 +68,11 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
     CVemoDlg::SetWindowTextW(L"选择抗震设防参数");
   }
 
-  m_ProvinceCombo.SetWindowText(strProvince);
-  m_CityCombo.SetWindowText(strCity);
-  m_DistrictCombo.SetWindowText(strDistrict);
+  // From Head again: a last query that found nothing has been forgotten by the fallback.
+  m_ProvinceCombo.SetWindowText(m_Data.Head.LastProvince);
+  m_CityCombo.SetWindowText(m_Data.Head.LastCity);
+  m_DistrictCombo.SetWindowText(m_Data.Head.LastDistrict);
+  if (m_bSelectMode == 0) g_VemoMainInfo.SetCurCmdDimInfo(EditionText());
   m_bKeepTexts = 1;
   return TRUE;
 }
@@ -140,15 +143,37 @@ void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
   // kill-focus handler queries once more: while reverting, no query reverts again.
   if (n == 0 && !m_bReverting) {
     m_bReverting = TRUE;
-    m_ProvinceCombo.SetWindowText(m_strSavedProvince);
-    m_CityCombo.SetWindowText(m_strSavedCity);
-    m_DistrictCombo.SetWindowText(m_strSavedDistrict);
-    OnKillfocusProvince();
-    OnKillfocusCity();
-    RefreshList(1);
+    // A remembered query that finds nothing is not put back into the boxes.
+    if (!fromBoxes) ForgetQuery();
+    RevertQuery(m_strSavedProvince, m_strSavedCity, m_strSavedDistrict);
+    // The last save's query finds nothing either: start from the empty query, so that
+    // neither it nor the remembered one comes back.
+    if (m_ResultList.GetItemCount() == 0) {
+      ForgetQuery();
+      RevertQuery(L"", L"", L"");
+    }
     AfxMessageBox(L"没有此项数据！", MB_OK);
     m_bReverting = FALSE;
   }
+}
+
+void CToolsQuakeFortifyDlg::RevertQuery(const CString& strProvince, const CString& strCity,
+                                        const CString& strDistrict) {
+  m_ProvinceCombo.SetWindowText(strProvince);
+  m_CityCombo.SetWindowText(strCity);
+  m_DistrictCombo.SetWindowText(strDistrict);
+  OnKillfocusProvince();
+  OnKillfocusCity();
+  RefreshList(1);
+}
+
+void CToolsQuakeFortifyDlg::ForgetQuery() {
+  SetFortifyText(m_Data.Head.LastProvince, L"");
+  SetFortifyText(m_Data.Head.LastCity, L"");
+  SetFortifyText(m_Data.Head.LastDistrict, L"");
+  m_strSavedProvince.Empty();
+  m_strSavedCity.Empty();
+  m_strSavedDistrict.Empty();
 }
 
 void CToolsQuakeFortifyDlg::AddDataToList(const QuakeFortifyData* pData, int nRow) {
@@ -261,16 +286,34 @@ void CToolsQuakeFortifyDlg::SaveLastQuery() {
   strCity.Trim();
   strDistrict.Trim();
 
-  // Each text is cut to its field's room here, and its multibyte form to the file field's
-  // bytes, at a character boundary, when the header is written.
-  SetFortifyText(m_Data.Head.LastProvince, strProvince);
-  SetFortifyText(m_Data.Head.LastCity, strCity);
-  SetFortifyText(m_Data.Head.LastDistrict, strDistrict);
+  RememberText(m_Data.Head.LastProvince, strProvince);
+  RememberText(m_Data.Head.LastCity, strCity);
+  RememberText(m_Data.Head.LastDistrict, strDistrict);
   m_strSavedProvince = strProvince;
   m_strSavedCity = strCity;
   m_strSavedDistrict = strDistrict;
 
   m_Data.WriteHeadToDisk();
+}
+
+// Cut short, a name would match no town: a text whose multibyte form does not fit its header
+// field is left out. Leaving out one text widens the query, so one that found towns still does.
+template <size_t N>
+void CToolsQuakeFortifyDlg::RememberText(wchar_t (&field)[N], const CString& strText) {
+  SetFortifyText(field, ToGbk(strText).size() < N ? strText.GetString() : L"");
+}
+
+// For instance "城镇数据库：GB 50011-2010 2016年版 附录A 我国主要城镇抗震设防烈度（V2016）".
+CString CToolsQuakeFortifyDlg::EditionText() const {
+  const QuakeFortifyHead& head = m_Data.Head;
+  CString strTexts;
+  for (LPCTSTR text : {head.HeadText2, head.HeadText3, head.HeadText4}) {
+    if (*text == L'\0') continue;
+    if (!strTexts.IsEmpty()) strTexts += L" ";
+    strTexts += text;
+  }
+  if (*head.HeadText1 != L'\0') strTexts += CString(L"（") + head.HeadText1 + L"）";
+  return CString(L"城镇数据库：") + (strTexts.IsEmpty() ? CString(L"未注明版本") : strTexts);
 }
 
 CString CToolsQuakeFortifyDlg::GetChosenText(const CComboBox& combo) {

@@ -57,6 +57,14 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   // Adds to the district box the District of every record of the city, once per record.
   void AddDistrictsOf(const CString& strCity);
   void AddCityUnlessListed(LPCTSTR city);
+  // Puts the texts into the boxes, rebuilds the city and district lists and queries.
+  void RevertQuery(const CString& strProvince, const CString& strCity, const CString& strDistrict);
+  // Empties the remembered query in Head and the texts of the last save.
+  void ForgetQuery();
+  template <size_t N>
+  static void RememberText(wchar_t (&field)[N], const CString& strText);
+  // The database's edition as its header texts name it, for the calculation sheet.
+  CString EditionText() const;
 
   BOOL m_bReverting;  // a query that found nothing is being put back to the last save
 

@@ -48,5 +48,8 @@ TEST(HelpPages, UnknownTopicOpensTheIndexThatLinksEveryPage) {
 TEST(HelpPages, SeismicPagesNameTheEditionOfTheCode) {
   for (const char* topic : {"SHFLD", "KZHDJ"}) {
     EXPECT_TRUE(Read(HelpWindow::PageFile(topic)).contains("GB 50011-2010")) << topic;
+    EXPECT_TRUE(Read(HelpWindow::PageFile(topic)).contains("2016 年版")) << topic;
   }
+  // The fortification page says how to use the 2010 table shipped beside the default.
+  EXPECT_TRUE(Read(HelpWindow::PageFile("SHFLD")).contains("QuakeFortify-2010.dat"));
 }

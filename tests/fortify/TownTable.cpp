@@ -7,9 +7,9 @@
 
 #include <mfc/CString.h>
 
-std::vector<TownRow> ReadTownTable() {
-  std::ifstream csv(VEMO_TOWN_CSV);
-  EXPECT_TRUE(csv) << "cannot open " << VEMO_TOWN_CSV;
+std::vector<TownRow> ReadTownTable(const char* path) {
+  std::ifstream csv(path);
+  EXPECT_TRUE(csv) << "cannot open " << path;
   std::vector<TownRow> rows;
   std::string line;
   std::getline(csv, line);

@@ -1,4 +1,4 @@
-// The town table that the shipped database is built from, read for the tests.
+// The town tables that the shipped databases are built from, read for the tests.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,5 +11,7 @@ struct TownRow {
   int group;
 };
 
-// The rows of the CSV in file order (the header line left out).
-std::vector<TownRow> ReadTownTable();
+// The town tables: VEMO_TOWN_CSV of the default QuakeFortify.dat (the 2016 edition),
+// VEMO_TOWN_CSV_2010 of QuakeFortify-2010.dat.
+// The rows of a CSV in file order (the header line left out).
+std::vector<TownRow> ReadTownTable(const char* path = VEMO_TOWN_CSV);

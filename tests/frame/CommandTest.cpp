@@ -109,6 +109,7 @@ TEST_F(CommandTest, ACommandStartedWhileAnotherRunsBuildsNothing)
   EXPECT_EQ(calls.size(), ExpectedCalls(kFrameCommands[0]).size() + 1);
 }
 
+// The fortification query names only the edition of its town database.
 TEST_F(CommandTest, SeismicQueryAfterTheEquationHandsEmptyBookTexts)
 {
   Drive("QFCHG", {"type", "434", "1", "type", "435", "-3", "type", "436", "2", "book"});
@@ -119,7 +120,7 @@ TEST_F(CommandTest, SeismicQueryAfterTheEquationHandsEmptyBookTexts)
   const CurCmdRecord& record = g_VemoMainInfo.GetCurCmd();
   EXPECT_TRUE(record.strType.IsEmpty());
   EXPECT_TRUE(record.strNumber.IsEmpty());
-  EXPECT_TRUE(record.strDimInfo.IsEmpty());
+  EXPECT_TRUE(record.strDimInfo.Find(L"2016年版") >= 0) << ToUtf8(record.strDimInfo.str());
   EXPECT_TRUE(record.strLoadInfo.IsEmpty());
   EXPECT_TRUE(record.strResultInfo.IsEmpty());
 }

@@ -47,7 +47,11 @@ TEST(BookStep, UnitConversionHandsOverEmptyTexts) {
 
 TEST(BookStep, SeismicToolsShowAnEmptyRecordNotTheEquationBefore) {
   Drive("QFCHG", {"click", "594", "click", "224", "book"});
-  ExpectEmptyTexts(Book(Drive("SHFLD", {"book"})));
+  QJsonObject fortify = Book(Drive("SHFLD", {"book"}));
+  // The fortification query names the edition of its town database, nothing else.
+  EXPECT_EQ("城镇数据库：GB 50011-2010 2016年版 附录A 我国主要城镇抗震设防烈度（V2016）", fortify["dim"].toString());
+  fortify["dim"] = "";
+  ExpectEmptyTexts(fortify);
   const QJsonObject grade = Book(Drive("KZHDJ", {"book"}));
   ExpectEmptyTexts(grade);
   EXPECT_EQ(1, grade["print"].toInt());

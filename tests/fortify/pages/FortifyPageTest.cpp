@@ -228,6 +228,87 @@ TEST_F(FortifyPageTest, NothingFoundAfterASaveRevertsToTheSavedQuery) {
   EXPECT_EQ(Rows(Shown(again, 654)), Expected([](const Town& t) { return t.province == "河北省"; }));
 }
 
+// A remembered query that names no town (a city or district typed into the picker and closed
+// without a query) gives way to the empty query: every town listed, empty boxes, the message
+// once, and the empty query stored; leaving the province box does not bring the texts back.
+TEST_F(FortifyPageTest, RememberedQueryThatFindsNothingStartsFromTheEmptyQuery) {
+  const struct {
+    const char* name;
+    std::wstring province, city, district;
+  } cases[] = {
+      {"a city of no town in the province", L"首都和直辖市", L"不存在", L""},
+      {"a city of no town, no province", L"", L"不存在", L""},
+      {"a district of no town", L"河北省", L"", L"不存在"},
+      {"a district of another city", L"河北省", L"唐山", L"桥东"},
+  };
+  const auto everything = Expected([](const Town&) { return true; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTowns(c.province, c.city, c.district);
+    const DriverRun run = Drive("SHFLD", {"show", "focus", "617", "focus", "654", "show", "ok"});
+    EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"没有此项数据！"});
+    int shows = 0;
+    for (const QJsonObject& line : JsonLines(run)) {
+      const int id = line["id"].toInt();
+      if (id == 654) {
+        ++shows;
+        EXPECT_EQ(Rows(line), everything) << "show " << shows;
+      } else if (id == 617 || id == 254 || id == 204) {
+        EXPECT_EQ(line["text"].toString(), "") << id;
+      }
+    }
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(ReadFortifyFile().substr(84, 75), std::string(75, '\0')) << "the empty query stored";
+
+    const DriverRun again = Drive("SHFLD", {"show", "cancel"});
+    EXPECT_TRUE(MessageBoxes(again).empty());
+    EXPECT_EQ(Rows(Shown(again, 654)), everything);
+  }
+}
+
+// A name longer than its header field is left out of the remembered query instead of being cut
+// into a name of no town: the query without it finds the town again on reopening.
+TEST_F(FortifyPageTest, NameTooLongForItsHeaderFieldIsLeftOutOfTheLastQuery) {
+  // 11 characters, 22 GBK bytes: the city field of the header holds 19.
+  const std::wstring kLongCity = L"克孜勒苏柯尔克孜自治州";
+  FortifyBytes file;
+  file.Head(2, 1)
+      .Index(L"新疆自治区", L"A.0.28", 2, 0)
+      .Record(L"新疆自治区", kLongCity, L"阿图什市", 8, 0.2, 3, L"")
+      .Record(L"新疆自治区", kLongCity, L"乌恰县", 9, 0.4, 3, L"");
+  WriteFortifyFile(file.Bytes());
+  Drive("SHFLD", {"type", "617", "新疆自治区", "type", "254", "克孜勒苏柯尔克孜自治州", "type", "204", "乌恰县",
+                  "focus", "654", "ok"});
+  const std::string header = ReadFortifyFile().substr(0, 159);
+  EXPECT_EQ(header.substr(84, 25), ToGbk(CString(L"新疆自治区")) + std::string(25 - 10, '\0'));
+  EXPECT_EQ(header.substr(109, 20), std::string(20, '\0')) << "the city left out";
+  EXPECT_EQ(header.substr(129, 7), ToGbk(CString(L"乌恰县")) + '\0');
+
+  const DriverRun run = Drive("SHFLD", {"show", "cancel"});
+  EXPECT_TRUE(MessageBoxes(run).empty());
+  EXPECT_EQ(Texts(run), (QStringList{"新疆自治区", "", "乌恰县"}));
+  ASSERT_EQ(Rows(Shown(run, 654)).size(), 1u);
+  EXPECT_EQ(Rows(Shown(run, 654)).front()[2], "乌恰县");
+}
+
+// The calculation sheet's input row names the database's edition from the header texts; the
+// picker leaves the seismic grade tool's record alone.
+TEST_F(FortifyPageTest, SheetNamesTheEditionOfTheDatabase) {
+  const auto book = [](const DriverRun& run) {
+    for (const QJsonObject& line : JsonLines(run))
+      if (line.contains("book")) return line["book"].toObject();
+    return QJsonObject();
+  };
+  EXPECT_EQ(book(Drive("SHFLD", {"book", "cancel"}))["dim"].toString(), "城镇数据库：头二 Head 3 第四段文字（HT1）");
+  FortifyBytes unnamed;
+  unnamed.Text(L"", 6).Text(L"", 20).Text(L"", 20).Text(L"", 30).U32(0).U32(0).Text(L"", 25).Text(L"", 20).Text(L"", 30);
+  WriteFortifyFile(unnamed.Bytes());
+  EXPECT_EQ(book(Drive("SHFLD", {"book", "cancel"}))["dim"].toString(), "城镇数据库：未注明版本");
+  WriteTowns();
+  const DriverRun grade = Drive("KZHDJ", {"click", "656", "pick", "654", "0", "click", "655", "book", "cancel"});
+  EXPECT_EQ(book(grade)["dim"].toString("missing"), "");
+}
+
 // With no town at all every query finds nothing: the reverted query must not revert again.
 TEST_F(FortifyPageTest, EmptyTownListShowsTheMessageOnceAndAnEmptyList) {
   WriteFortifyFile(FortifyBytes().Head(0, 0).Bytes());

@@ -37,7 +37,7 @@ std::vector<QStringList> Rows(const QJsonObject& list) {
 
 TEST(ShippedDatabasePage, ListsEveryRowOfTheTownTableExactlyOnce) {
   const std::vector<TownRow> table = ReadTownTable();
-  ASSERT_EQ(table.size(), 2492u);
+  ASSERT_EQ(table.size(), 2884u);
   const DriverRun run = Drive("SHFLD", {"show", "654", "cancel"});
   const std::vector<QStringList> shown = Rows(Shown(run, 654));
   std::map<QStringList, int> count;
@@ -69,6 +69,20 @@ TEST(ShippedDatabasePage, EachProvinceChosenListsExactlyItsTownsInFileOrder) {
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(Rows(lists[i]), expected);
   }
+}
+
+// The 2016 edition on the 2015 divisions: the capital group holds the 16 districts of Beijing,
+// Tianjin's 15 districts and 蓟县, Shanghai's 16 districts and 崇明县, Chongqing's 23 districts
+// and 15 counties, Beijing first; the published table gives 东城区 8 degrees, 0.20 g, group 2.
+TEST(ShippedDatabasePage, CapitalGroupChosenListsItsRowsFromBeijingDongcheng) {
+  const DriverRun run = Drive("SHFLD", {"pick", "617", "0", "show", "654", "cancel"});
+  const std::vector<QStringList> shown = Rows(Shown(run, 654));
+  ASSERT_EQ(shown.size(), 87u);
+  EXPECT_EQ(shown.front(), (QStringList{"首都和直辖市", "北京", "东城区", "8", "0.200000", "2", ""}));
+  std::map<QString, int> perCity;
+  for (const QStringList& row : shown) ++perCity[row[1]];
+  EXPECT_EQ(perCity, (std::map<QString, int>{{"北京", 16}, {"天津", 16}, {"上海", 17}, {"重庆", 38}}));
+  EXPECT_TRUE(MessageBoxes(run).empty());
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ std::vector<std::string> PickTown(const char* szProvince, const char* szCity, co
 }
 
 TEST(QuakeMagnitudePageTest, PickedTownFillsPlaceIntensityAccelerationAndGroup) {
-  DriverRun run = Drive("KZHDJ", Concat(PickTown("云南省", "耿马", ""), {"show"}));
-  EXPECT_EQ(TextOf(run, 203), "云南省耿马");
+  DriverRun run = Drive("KZHDJ", Concat(PickTown("云南省", "临沧市", "耿马傣族佤族自治县"), {"show"}));
+  EXPECT_EQ(TextOf(run, 203), "云南省临沧市");
   EXPECT_EQ(TextOf(run, 603), "8度(0.2g)");
   EXPECT_EQ(SelOf(run, 201), 1);
   EXPECT_EQ(TextOf(run, 201), "0.30g");
@@ -170,17 +170,31 @@ TEST(QuakeMagnitudePageTest, PickedTownFillsPlaceIntensityAccelerationAndGroup) 
   EXPECT_TRUE(Shown(run, 248)["checked"].toBool());
 }
 
+// Values of the 2016 edition: 东城区 8 degrees 0.20 g group 2, 黄浦区 7 degrees 0.10 g group 2.
 TEST(QuakeMagnitudePageTest, PickedMunicipalityAddsItsDistrict) {
-  DriverRun run = Drive("KZHDJ", Concat(PickTown("首都和直辖市", "上海", "黄浦"), {"show"}));
-  EXPECT_EQ(TextOf(run, 203), "首都和直辖市上海黄浦");
-  EXPECT_EQ(TextOf(run, 603), "7度");
-  EXPECT_EQ(TextOf(run, 201), "0.10g");
-  EXPECT_EQ(TextOf(run, 733), "第一组");
+  const struct {
+    std::vector<std::string> steps;
+    const char *place, *intensity, *acceleration, *group;
+  } cases[] = {
+      {PickTown("首都和直辖市", "上海", "黄浦区"), "首都和直辖市上海黄浦区", "7度", "0.10g", "第二组"},
+      // The first row of the capital group, chosen from the lists.
+      {{"click", "656", "pick", "617", "0", "pick", "654", "0", "click", "655"},
+       "首都和直辖市北京东城区", "8度(0.2g)", "0.20g", "第二组"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    DriverRun run = Drive("KZHDJ", Concat(c.steps, {"show"}));
+    EXPECT_EQ(TextOf(run, 203), c.place);
+    EXPECT_EQ(TextOf(run, 603), c.intensity);
+    EXPECT_EQ(TextOf(run, 201), c.acceleration);
+    EXPECT_EQ(TextOf(run, 733), c.group);
+  }
 }
 
 TEST(QuakeMagnitudePageTest, PickerClosedWithoutChoiceChangesNothing) {
-  DriverRun run = Drive("KZHDJ", Concat(PickTown("云南省", "耿马", ""), {"click", "656", "cancel", "show"}));
-  EXPECT_EQ(TextOf(run, 203), "云南省耿马");
+  DriverRun run = Drive(
+      "KZHDJ", Concat(PickTown("云南省", "临沧市", "耿马傣族佤族自治县"), {"click", "656", "cancel", "show"}));
+  EXPECT_EQ(TextOf(run, 203), "云南省临沧市");
   EXPECT_EQ(SelOf(run, 603), 2);
   EXPECT_EQ(Shown(run, 201)["items"].toArray(), (QJsonArray{"0.20g", "0.30g"}));
   EXPECT_EQ(SelOf(run, 201), 1);
