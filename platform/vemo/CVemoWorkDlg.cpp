@@ -4,6 +4,7 @@
 
 #include <mfc/MessageBox.h>
 #include <mfc/Module.h>
+#include <mfc/RefusedExchange.h>
 #include <mfc/WindowImpl.h>
 
 #include "CalcSheet.h"
@@ -92,8 +93,22 @@ bool VerifyPages(const std::vector<CVemoCaltDlg*>& pages, CVemoParam* param) {
 
 }  // namespace
 
+bool CVemoWorkDlg::PagesExchangeAccepted(int buttonId) {
+  // The button takes the focus as a click gives it (Enter too): the control left hears of it
+  // now, so its kill-focus handler cannot repeat a refusal under the exchange's message box.
+  m_window->GetDlgItem(buttonId)->SetFocus();
+  HWND refused = mfc::RefusedExchangeControl();
+  for (const Page& page : m_pages) {
+    if (refused) break;
+    if (page.pPage->m_hWnd && !page.pPage->UpdateData(TRUE)) refused = mfc::RefusedExchangeControl();
+  }
+  if (!refused) return true;
+  CWnd::FromHandle(refused)->SetFocus();
+  return false;
+}
+
 void CVemoWorkDlg::OnFrameOK() {
-  if (!m_window) return;
+  if (!m_window || !PagesExchangeAccepted(IDOK)) return;
   SaveAllData();
   std::vector<CVemoCaltDlg*> pages;
   for (const Page& page : m_pages) pages.push_back(page.pPage);
@@ -107,7 +122,7 @@ void CVemoWorkDlg::OnFrameCancel() {
 }
 
 void CVemoWorkDlg::OnFrameBook() {
-  if (!m_window) return;
+  if (!m_window || !PagesExchangeAccepted(IDC_FRAME_BOOK)) return;
   SaveAllData();
   std::vector<CVemoCaltDlg*> pages;
   for (const Page& page : m_pages) pages.push_back(page.pPage);
