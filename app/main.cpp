@@ -19,12 +19,13 @@
 namespace {
 
 int Usage(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] != "list" && args[0] != "run" && args[0] != "shot")
+  if (!args.empty() && args[0] != "list" && args[0] != "run" && args[0] != "shot" && args[0] != "book")
     std::cerr << "vemo: unknown command: " << args[0] << '\n';
   std::cerr << "usage: vemo                          the tool list window\n"
                "       vemo list                     the registered tools\n"
                "       vemo run COMMAND [STEP ...]   run a tool headless, steps as the user's input\n"
-               "       vemo shot COMMAND FILE.png [STEP ...]\n";
+               "       vemo shot COMMAND FILE.png [STEP ...]\n"
+               "       vemo book COMMAND FILE.pdf [STEP ...]\n";
   return 2;
 }
 
@@ -92,5 +93,6 @@ int main(int argc, char** argv) {
     return Report(RunHeadless(args[1], std::vector<std::string>(args.begin() + 2, args.end())));
   if (verb == "shot" && args.size() >= 3)
     return Report(RunShot(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end())));
+  if (verb == "book" && args.size() >= 3) return Report(RunBook(args[1], args[2], {args.begin() + 3, args.end()}));
   return Usage(args);
 }

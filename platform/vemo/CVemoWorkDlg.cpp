@@ -12,6 +12,7 @@
 #include "CVemoFrameWindow.h"
 #include "CVemoMainInfo.h"
 #include "CVemoParam.h"
+#include "PageSheet.h"
 
 CVemoWorkDlg::CVemoWorkDlg(CWnd*) {}
 
@@ -130,7 +131,11 @@ void CVemoWorkDlg::OnFrameBook() {
   for (CVemoCaltDlg* page : pages) page->Calculate();
   LoadAllData();
   if (m_pParam) m_pParam->GetListData();
-  ShowCalcSheet(m_strTitle, g_VemoMainInfo.GetCurCmd(), mfc::WidgetOf(m_window->m_hWnd));
+  CalcSheetDocument sheet(m_strTitle);
+  sheet.SetRecord(g_VemoMainInfo.GetCurCmd());
+  for (const Page& page : m_pages)
+    if (page.pPage->m_hWnd) AddPageToSheet(sheet, page.pPage->m_hWnd);
+  ShowCalcSheet(sheet, mfc::WidgetOf(m_window->m_hWnd));
 }
 
 void CVemoWorkDlg::OnFrameHelp() {
