@@ -58,6 +58,22 @@ QString RecordTable(const CurCmdRecord& record) {
          RecordRow(QStringLiteral("计算结果"), record.strResultInfo) + QStringLiteral("</table>");
 }
 
+QString TableHtml(const std::vector<std::vector<CString>>& cells) {
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+  for (size_t r = 0; r < cells.size(); ++r) {
+    html += r == 0 ? QStringLiteral("<tr bgcolor=\"#f0f0f0\">") : QStringLiteral("<tr>");
+    for (const CString& cell : cells[r]) html += QStringLiteral("<td>%1</td>").arg(Escaped(cell));
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+std::string JsonArray(const std::vector<CString>& texts) {
+  std::string json;
+  for (const CString& text : texts) json += (json.empty() ? "" : ", ") + AfxJsonString(text.str());
+  return "[" + json + "]";
+}
+
 QUrl PictureUrl(int index) { return QUrl(QStringLiteral("sheet-picture:%1").arg(index)); }
 
 // The size of a picture on the sheet, in screen pixels.
@@ -74,13 +90,19 @@ CalcSheetSink::~CalcSheetSink() = default;
 CalcSheetDocument::CalcSheetDocument(const CString& title, QDate date) : m_title(title), m_date(date) {}
 
 void CalcSheetDocument::SetProject(const CString& name) { m_project = name; }
-void CalcSheetDocument::AddHeading(const CString& text) { m_blocks.push_back(Block{BlockKind::Heading, text}); }
-void CalcSheetDocument::AddRow(const CString& text) { m_blocks.push_back(Block{BlockKind::Row, text}); }
+void CalcSheetDocument::AddHeading(const CString& text) { m_blocks.push_back(Block{BlockKind::Heading, text, {}}); }
+void CalcSheetDocument::AddRow(const CString& text) { m_blocks.push_back(Block{BlockKind::Row, text, {}}); }
 void CalcSheetDocument::SetRecord(const CurCmdRecord& record) { m_record = record; }
+
+void CalcSheetDocument::AddTable(const std::vector<CString>& columns, const std::vector<std::vector<CString>>& rows) {
+  Block block{BlockKind::Table, {}, {columns}};
+  block.cells.insert(block.cells.end(), rows.begin(), rows.end());
+  m_blocks.push_back(std::move(block));
+}
 
 void CalcSheetDocument::AddPicture(const QImage& picture) {
   m_pictures.push_back(picture);
-  m_blocks.push_back(Block{BlockKind::Picture, {}, static_cast<int>(m_pictures.size()) - 1});
+  m_blocks.push_back(Block{BlockKind::Picture, {}, {}, static_cast<int>(m_pictures.size()) - 1});
 }
 
 CString CalcSheetDocument::Html(double maxPictureWidth) const {
@@ -95,6 +117,7 @@ CString CalcSheetDocument::Html(double maxPictureWidth) const {
       case BlockKind::Row:
         html += QStringLiteral("<p style=\"white-space: pre-wrap\">%1</p>").arg(Escaped(block.text));
         break;
+      case BlockKind::Table: html += TableHtml(block.cells); break;
       case BlockKind::Picture: {
         const QSizeF size = PictureSize(m_pictures[block.picture], maxPictureWidth);
         html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>")
@@ -168,6 +191,12 @@ std::string CalcSheetDocument::Json() const {
     switch (block.kind) {
       case BlockKind::Heading: contents += "{\"heading\": " + AfxJsonString(block.text.str()) + "}"; break;
       case BlockKind::Row: contents += "{\"row\": " + AfxJsonString(block.text.str()) + "}"; break;
+      case BlockKind::Table: {
+        std::string rows;
+        for (const std::vector<CString>& row : block.cells) rows += (rows.empty() ? "" : ", ") + JsonArray(row);
+        contents += "{\"table\": [" + rows + "]}";
+        break;
+      }
       case BlockKind::Picture: {
         const QImage& picture = m_pictures[block.picture];
         contents += "{\"picture\": [" + std::to_string(picture.width()) + ", " + std::to_string(picture.height()) + "]}";

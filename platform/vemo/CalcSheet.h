@@ -25,6 +25,8 @@ class CalcSheetDocument {
   void AddHeading(const CString& text);
   // A paragraph; "\r\n" or "\n" break it into lines, blanks are kept.
   void AddRow(const CString& text);
+  // A table with a heading row.
+  void AddTable(const std::vector<CString>& columns, const std::vector<std::vector<CString>>& rows);
   // A picture, as wide on paper as its device-independent size on the screen (at most the page
   // width); its pixels are kept, so one rendered at twice the screen resolution prints sharp.
   void AddPicture(const QImage& picture);
@@ -43,15 +45,17 @@ class CalcSheetDocument {
   // embedded; FALSE with error when the file cannot be written.
   BOOL WritePdf(const CString& path, std::string& error) const;
   // {"book": {"title", "project", "type", "number", "dim", "load", "result", "print",
-  // "contents": [{"heading": …} | {"row": …} | {"picture": [w, h]}, …]}}; picture sizes in pixels.
+  // "contents": [{"heading": …} | {"row": …} | {"table": [[column, …], [cell, …], …]} |
+  // {"picture": [w, h]}, …]}}; picture sizes in pixels.
   std::string Json() const;
 
  private:
-  enum class BlockKind { Heading, Row, Picture };
+  enum class BlockKind { Heading, Row, Table, Picture };
   struct Block {
     BlockKind kind;
     CString text;
-    int picture = -1;  // index into m_pictures
+    std::vector<std::vector<CString>> cells;  // a table's heading row, then its rows
+    int picture = -1;                         // index into m_pictures
   };
 
   CString m_title;

@@ -144,13 +144,12 @@ bool IsProjectLabel(const Item& item) {
 
 void AddList(CalcSheetDocument& sheet, HWND list) {
   const auto* model = static_cast<const mfc::ListViewModel*>(static_cast<QTreeView*>(list->widget.data())->model());
-  auto line = [&](auto cell) {
-    QStringList cells;
-    for (int c = 0; c < model->columnCount(); ++c) cells << cell(c);
-    sheet.AddRow(CString(cells.join(QStringLiteral("  ")).toStdWString()));
-  };
-  line([&](int c) { return model->Heading(c); });
-  for (int r = 0; r < model->rowCount(); ++r) line([&](int c) { return model->Text(r, c); });
+  std::vector<CString> columns;
+  for (int c = 0; c < model->columnCount(); ++c) columns.emplace_back(model->Heading(c).toStdWString());
+  std::vector<std::vector<CString>> rows(model->rowCount());
+  for (int r = 0; r < model->rowCount(); ++r)
+    for (int c = 0; c < model->columnCount(); ++c) rows[r].emplace_back(model->Text(r, c).toStdWString());
+  sheet.AddTable(columns, rows);
 }
 
 void AddRow(CalcSheetDocument& sheet, const Row& row) {

@@ -9,7 +9,7 @@ class CalcSheetDocument;
 // the page down and left to right; the controls of a group read as rows, left to right, a label
 // with the value beside it (to its right, or below a row of labels). Values are the texts of the
 // edits and combo boxes, disabled ones (results) included, the chosen radio button, the checked
-// check boxes and a list's headings and rows; push buttons, pictures and hidden controls are left
+// check boxes, and a list as a table; push buttons, pictures and hidden controls are left
 // out, but for a button standing between two values (a conversion's "="). A label "工程名称" with
 // a text beside it gives the sheet its project.
 void AddPageToSheet(CalcSheetDocument& sheet, HWND page);
