@@ -99,13 +99,16 @@ bool CVemoWorkDlg::PagesExchangeAccepted(int buttonId) {
   // now, so its kill-focus handler cannot repeat a refusal under the exchange's message box.
   m_window->GetDlgItem(buttonId)->SetFocus();
   HWND refused = mfc::RefusedExchangeControl();
+  bool accepted = refused == nullptr;
   for (const Page& page : m_pages) {
-    if (refused) break;
-    if (page.pPage->m_hWnd && !page.pPage->UpdateData(TRUE)) refused = mfc::RefusedExchangeControl();
+    if (!accepted) break;
+    if (page.pPage->m_hWnd && !page.pPage->UpdateData(TRUE)) {
+      accepted = false;
+      refused = mfc::RefusedExchangeControl();
+    }
   }
-  if (!refused) return true;
-  CWnd::FromHandle(refused)->SetFocus();
-  return false;
+  if (refused) CWnd::FromHandle(refused)->SetFocus();
+  return accepted;
 }
 
 void CVemoWorkDlg::OnFrameOK() {

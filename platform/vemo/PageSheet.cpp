@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qreal kPictureScale = 2;  // pixels of the picture per screen pixel
+constexpr qreal kPictureScale = 2;  // pixels of the picture per pixel of the screen
 
 enum class Role { Label, Value, Button };
 
@@ -169,15 +169,16 @@ void AddRow(CalcSheetDocument& sheet, const Row& row) {
 }
 
 QImage PagePicture(QWidget* page) {
-  QImage picture(page->size() * kPictureScale, QImage::Format_RGB32);
-  picture.setDevicePixelRatio(kPictureScale);
+  const qreal scale = kPictureScale * std::max<qreal>(1, page->devicePixelRatioF());
+  QImage picture(page->size() * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
   picture.fill(page->palette().color(QPalette::Window));
   page->render(&picture);
   return picture;
 }
 
 struct Section {
-  QRect rect;       // the group box; for the controls in none, where the first of them lies
+  QRect rect;       // the group box; for the controls in none, where the topmost of them lies
   QString heading;  // the group box's caption
   std::vector<Item> items;
 };
@@ -208,7 +209,7 @@ void AddPageToSheet(CalcSheetDocument& sheet, HWND page) {
           (into == 0 || box.width() * box.height() < sections[into].rect.width() * sections[into].rect.height()))
         into = s;
     }
-    if (into == 0 && sections[0].items.empty()) sections[0].rect = item->rect;
+    if (into == 0 && (sections[0].items.empty() || Before(item->rect, sections[0].rect))) sections[0].rect = item->rect;
     sections[into].items.push_back(*item);
   }
   std::stable_sort(sections.begin(), sections.end(),
