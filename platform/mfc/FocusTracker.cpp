@@ -25,8 +25,8 @@ HWND FocusedWindow() { return g_focus; }
 
 void MoveFocus(HWND target, bool qtAlready) {
   HWND old = g_focus;
-  if (old != target) ForgetRefusedExchange();
   if (old && old != target) {
+    ForgetRefusedExchange();
     // While the control that had the focus hears of its loss, no control has it: a message box
     // opened by its handler takes it from nobody, and a SetFocus there decides where it goes.
     g_focus = nullptr;

@@ -1,5 +1,5 @@
-// The control whose text a data exchange refused (its message shown) since the focus last moved,
-// so that a caller who runs the exchange again can tell the user was told already.
+// The control whose text a data exchange refused (its message shown) since the focus last left a
+// control, so that a caller who runs the exchange again can tell the user was told already.
 #pragma once
 #include "WinTypes.h"
 
@@ -7,10 +7,10 @@ namespace mfc {
 
 // A data exchange refused the text of control (nullptr: the refused control is not known).
 void NoteRefusedExchange(HWND control);
-// The control a refusal was noted for since the focus last moved, while it still holds the
-// refused text; nullptr when there is none.
+// The control a refusal was noted for since the focus last left a control, while it still holds
+// the refused text; nullptr when there is none.
 HWND RefusedExchangeControl();
-// The focus moves, or the window holding the control goes: the note no longer applies.
+// The focus leaves a control: the note no longer applies.
 void ForgetRefusedExchange();
 
 }  // namespace mfc
