@@ -16,7 +16,7 @@
 
 namespace {
 
-DriverRun Run(const std::string& command, const std::vector<std::string>& steps, const std::string& shotFile) {
+DriverRun Run(const std::string& command, const std::vector<std::string>& steps, const DriverProduct& product = {}) {
   DriverRun run;
   std::string error;
   if (!LoadToolbox(error)) {
@@ -30,7 +30,7 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
     run.error = "unknown command: " + command;
     return run;
   }
-  StepDriver driver(steps, run.lines, shotFile);
+  StepDriver driver(steps, run.lines, product);
   AfxSetHeadlessDriver(&driver);
   const HINSTANCE resourceHandle = AfxGetResourceHandle();
   try {
@@ -41,6 +41,9 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
     } else if (driver.ShotMissing()) {
       run.exitCode = 1;
       run.error = "no window was open after the last step: no picture written";
+    } else if (driver.SheetMissing()) {
+      run.exitCode = 1;
+      run.error = "no frame was open after the last step: no calculation sheet written";
     }
   } catch (const StepError& e) {
     run.exitCode = 1;
@@ -63,10 +66,14 @@ bool LoadToolbox(std::string& error) {
   return module != nullptr;
 }
 
-DriverRun RunHeadless(const std::string& command, const std::vector<std::string>& steps) {
-  return Run(command, steps, {});
-}
+DriverRun RunHeadless(const std::string& command, const std::vector<std::string>& steps) { return Run(command, steps); }
 
 DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps) {
-  return Run(command, steps, pngFile);
+  if (pngFile.empty()) return DriverRun{2, {}, "no file name given for the picture"};
+  return Run(command, steps, DriverProduct{pngFile, {}});
+}
+
+DriverRun RunBook(const std::string& command, const std::string& pdfFile, const std::vector<std::string>& steps) {
+  if (pdfFile.empty()) return DriverRun{2, {}, "no file name given for the calculation sheet"};
+  return Run(command, steps, DriverProduct{{}, pdfFile});
 }

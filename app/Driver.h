@@ -20,3 +20,6 @@ DriverRun RunHeadless(const std::string& command, const std::vector<std::string>
 
 // As RunHeadless, then saves a picture of the top window as it was after the last step.
 DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps);
+
+// As RunHeadless, then presses the frame's "计算书" and writes the sheet as PDF, without preview.
+DriverRun RunBook(const std::string& command, const std::string& pdfFile, const std::vector<std::string>& steps);

@@ -40,8 +40,8 @@ bool IsReadOnly(HWND control) {
 
 }  // namespace
 
-StepDriver::StepDriver(std::vector<std::string> steps, std::vector<std::string>& lines, std::string shotFile)
-    : m_steps(steps.begin(), steps.end()), m_lines(lines), m_shotFile(std::move(shotFile)) {}
+StepDriver::StepDriver(std::vector<std::string> steps, std::vector<std::string>& lines, DriverProduct product)
+    : m_steps(steps.begin(), steps.end()), m_lines(lines), m_product(std::move(product)) {}
 
 void StepDriver::Output(const std::string& jsonObject) { m_lines.push_back(jsonObject); }
 
@@ -79,6 +79,8 @@ void StepDriver::RunModal(CDialog& dialog) {
   while (dialog.IsModalRunning()) {
     if (m_steps.empty()) {
       TakeShot(dialog);
+      MakeSheet(dialog);
+      if (!dialog.IsModalRunning()) break;
       dialog.Dispatch(WM_COMMAND, BN_CLICKED, IDCANCEL);
       if (dialog.IsModalRunning()) dialog.EndDialog(IDCANCEL);
       break;
@@ -88,11 +90,30 @@ void StepDriver::RunModal(CDialog& dialog) {
 }
 
 void StepDriver::TakeShot(CDialog& dialog) {
-  if (m_shotFile.empty() || m_shotTaken) return;
+  if (m_product.shotFile.empty() || m_shotTaken) return;
   m_shotTaken = true;
   QWidget* w = mfc::WidgetOf(dialog.m_hWnd);
-  if (!w || !w->grab().save(QString::fromStdString(m_shotFile), "PNG"))
-    throw StepError("cannot write the picture " + m_shotFile);
+  if (!w || !w->grab().save(QString::fromStdString(m_product.shotFile), "PNG"))
+    throw StepError("cannot write the picture " + m_product.shotFile);
+}
+
+void StepDriver::MakeSheet(CDialog& dialog) {
+  if (m_product.sheetFile.empty() || m_sheetAsked || !dialog.m_hWnd->isFrame) return;
+  m_sheetAsked = true;
+  ++m_stepNumber;
+  m_current = "book";
+  m_sheetWritten = false;
+  for (HWND h : dialog.m_hWnd->children)
+    if (!h->isDialog && h->id == IDC_FRAME_BOOK) Click(h);
+  if (!m_sheetWritten) throw StepError("计算书 made no calculation sheet");
+}
+
+void StepDriver::TakeCalcSheet(const CalcSheetDocument& sheet) {
+  if (m_product.sheetFile.empty()) return;
+  std::string error;
+  if (!sheet.WritePdf(CString(FromUtf8(m_product.sheetFile)), error))
+    throw StepError("cannot write the calculation sheet " + m_product.sheetFile + ": " + error);
+  m_sheetWritten = true;
 }
 
 void StepDriver::Click(HWND control) {

@@ -7,6 +7,7 @@
 
 #include <mfc/HeadlessDriver.h>
 #include <mfc/WinTypes.h>
+#include <vemo/CalcSheet.h>
 
 class CDialog;
 
@@ -16,17 +17,27 @@ class StepError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class StepDriver : public CHeadlessDriver {
+// What a run makes when its steps have run out in a window: a picture of it, or the frame's
+// calculation sheet as PDF (every sheet shown on the way is written there too).
+struct DriverProduct {
+  std::string shotFile;
+  std::string sheetFile;
+};
+
+class StepDriver : public CHeadlessDriver, public CalcSheetSink {
  public:
-  StepDriver(std::vector<std::string> steps, std::vector<std::string>& lines, std::string shotFile = {});
+  StepDriver(std::vector<std::string> steps, std::vector<std::string>& lines, DriverProduct product = {});
 
   void RunModal(CDialog& dialog) override;
   int MessageBox(const CString& text, UINT type) override;
   void Output(const std::string& jsonObject) override;
+  void TakeCalcSheet(const CalcSheetDocument& sheet) override;
 
   bool HasStepsLeft() const { return !m_steps.empty(); }
   // A picture was asked for and no window was left open to take it from.
-  bool ShotMissing() const { return !m_shotFile.empty() && !m_shotTaken; }
+  bool ShotMissing() const { return !m_product.shotFile.empty() && !m_shotTaken; }
+  // A sheet was asked for and no frame was left open to make it in.
+  bool SheetMissing() const { return !m_product.sheetFile.empty() && !m_sheetWritten; }
   std::string StepsLeft() const;
   // The step being applied, as the user wrote it (for error messages).
   const std::string& CurrentStep() const { return m_current; }
@@ -39,11 +50,14 @@ class StepDriver : public CHeadlessDriver {
   void Click(HWND control);
   void Show(HWND top, int id);
   void TakeShot(CDialog& dialog);
+  void MakeSheet(CDialog& dialog);
 
   std::deque<std::string> m_steps;
   std::vector<std::string>& m_lines;
-  std::string m_shotFile;
+  DriverProduct m_product;
   bool m_shotTaken = false;
+  bool m_sheetAsked = false;
+  bool m_sheetWritten = false;
   std::string m_current;
   int m_stepNumber = 0;
 };

@@ -149,6 +149,6 @@ int main(int argc, char** argv) {
   if (verb == "list") return ListTools(args.size() == 1);
   if (verb == "run") return Report(RunHeadless(args[1], steps));
   if (verb == "shot") return Report(RunShot(args[1], args[2], steps));
-  // book: Report(RunBook(args[1], args[2], steps)) joins here.
+  if (verb == "book") return Report(RunBook(args[1], args[2], steps));
   return UsageError("unknown command: " + verb);
 }

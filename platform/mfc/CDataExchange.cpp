@@ -50,7 +50,8 @@ CWnd* Control(CDataExchange* pDX, int nIDC) {
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
   CWnd* item = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
-  return item ? item->m_hWnd : nullptr;
+  m_hWndLastControl = item ? item->m_hWnd : nullptr;
+  return m_hWndLastControl;
 }
 
 void CDataExchange::Fail() { AfxThrowUserException(); }

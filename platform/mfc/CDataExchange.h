@@ -9,6 +9,7 @@ class CDataExchange {
       : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
   BOOL m_bSaveAndValidate;  // TRUE: controls into members
   CWnd* m_pDlgWnd;
+  HWND m_hWndLastControl = nullptr;  // the control exchanged last: the refused one when it fails
   HWND PrepareCtrl(int nIDC);
   // Ends the exchange: UpdateData returns FALSE.
   [[noreturn]] void Fail();

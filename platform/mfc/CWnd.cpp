@@ -15,6 +15,7 @@
 #include "FocusTracker.h"
 #include "MessageBox.h"
 #include "QtText.h"
+#include "RefusedExchange.h"
 #include "WindowImpl.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
@@ -186,6 +187,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   try {
     DoDataExchange(&dx);
   } catch (const CUserException&) {
+    NoteRefusedExchange(dx.m_hWndLastControl);
     return FALSE;
   }
   return TRUE;

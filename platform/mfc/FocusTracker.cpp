@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CWnd.h"
+#include "RefusedExchange.h"
 #include "WindowImpl.h"
 
 namespace mfc {
@@ -25,6 +26,7 @@ HWND FocusedWindow() { return g_focus; }
 void MoveFocus(HWND target, bool qtAlready) {
   HWND old = g_focus;
   if (old && old != target) {
+    ForgetRefusedExchange();
     // While the control that had the focus hears of its loss, no control has it: a message box
     // opened by its handler takes it from nobody, and a SetFocus there decides where it goes.
     g_focus = nullptr;

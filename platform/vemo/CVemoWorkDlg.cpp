@@ -4,6 +4,7 @@
 
 #include <mfc/MessageBox.h>
 #include <mfc/Module.h>
+#include <mfc/RefusedExchange.h>
 #include <mfc/WindowImpl.h>
 
 #include "CalcSheet.h"
@@ -11,6 +12,7 @@
 #include "CVemoFrameWindow.h"
 #include "CVemoMainInfo.h"
 #include "CVemoParam.h"
+#include "PageSheet.h"
 
 CVemoWorkDlg::CVemoWorkDlg(CWnd*) {}
 
@@ -92,8 +94,25 @@ bool VerifyPages(const std::vector<CVemoCaltDlg*>& pages, CVemoParam* param) {
 
 }  // namespace
 
+bool CVemoWorkDlg::PagesExchangeAccepted(int buttonId) {
+  // The button takes the focus as a click gives it (Enter too): the control left hears of it
+  // now, so its kill-focus handler cannot repeat a refusal under the exchange's message box.
+  m_window->GetDlgItem(buttonId)->SetFocus();
+  HWND refused = mfc::RefusedExchangeControl();
+  bool accepted = refused == nullptr;
+  for (const Page& page : m_pages) {
+    if (!accepted) break;
+    if (page.pPage->m_hWnd && !page.pPage->UpdateData(TRUE)) {
+      accepted = false;
+      refused = mfc::RefusedExchangeControl();
+    }
+  }
+  if (refused) CWnd::FromHandle(refused)->SetFocus();
+  return accepted;
+}
+
 void CVemoWorkDlg::OnFrameOK() {
-  if (!m_window) return;
+  if (!m_window || !PagesExchangeAccepted(IDOK)) return;
   SaveAllData();
   std::vector<CVemoCaltDlg*> pages;
   for (const Page& page : m_pages) pages.push_back(page.pPage);
@@ -107,7 +126,7 @@ void CVemoWorkDlg::OnFrameCancel() {
 }
 
 void CVemoWorkDlg::OnFrameBook() {
-  if (!m_window) return;
+  if (!m_window || !PagesExchangeAccepted(IDC_FRAME_BOOK)) return;
   SaveAllData();
   std::vector<CVemoCaltDlg*> pages;
   for (const Page& page : m_pages) pages.push_back(page.pPage);
@@ -115,7 +134,11 @@ void CVemoWorkDlg::OnFrameBook() {
   for (CVemoCaltDlg* page : pages) page->Calculate();
   LoadAllData();
   if (m_pParam) m_pParam->GetListData();
-  ShowCalcSheet(m_strTitle, g_VemoMainInfo.GetCurCmd(), mfc::WidgetOf(m_window->m_hWnd));
+  CalcSheetDocument sheet(m_strTitle);
+  sheet.SetRecord(g_VemoMainInfo.GetCurCmd());
+  for (const Page& page : m_pages)
+    if (page.pPage->m_hWnd) AddPageToSheet(sheet, page.pPage->m_hWnd);
+  ShowCalcSheet(sheet, mfc::WidgetOf(m_window->m_hWnd));
 }
 
 void CVemoWorkDlg::OnFrameHelp() {

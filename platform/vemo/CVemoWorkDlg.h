@@ -43,6 +43,11 @@ class CVemoWorkDlg {
   void OnFrameHelp();
 
  protected:
+  // The frame's button buttonId takes the focus, then every page's data exchange must take its
+  // texts. A refusal is shown once (by the kill-focus handler of the control the focus left, or
+  // by the exchange) and the focus goes to the refused control.
+  bool PagesExchangeAccepted(int buttonId);
+
   struct Page {
     CVemoCaltDlg* pPage;
     CString strName;

@@ -2,15 +2,17 @@
 
 #include <QDate>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <mfc/HeadlessDriver.h>
 #include <tests/support/TestSupport.h>
 #include <vemo/CalcSheet.h>
+
+#include "PdfTools.h"
 
 namespace {
 
@@ -26,13 +28,38 @@ CurCmdRecord EquationRecord() {
   return record;
 }
 
+// A picture of 300 × 100 pixels meant for a 150 × 50 area of the screen.
+QImage SharpPicture() {
+  QImage picture(300, 100, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  picture.setDevicePixelRatio(2);
+  return picture;
+}
+
+// A sheet with every kind of block.
+CalcSheetDocument FullSheet() {
+  CalcSheetDocument sheet(L"求解方程");
+  sheet.SetProject(L"综合楼");
+  sheet.AddPicture(SharpPicture());
+  sheet.AddHeading(L"方程(输入系数)");
+  sheet.AddRow(L"1  X^4 + 0  X^3 + -10  X^2 + 0  X + 9  = 0");
+  sheet.AddRow(L"X=3.000\r\nX=-3.000");
+  sheet.AddTable({L"省", L"烈度"}, {{L"河北省", L"8"}, {L"山西省", L"7"}});
+  sheet.SetRecord(EquationRecord());
+  return sheet;
+}
+
 QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")); }
 
 // What a reader sees of the sheet: its text as laid out.
-QString SheetText(const CString& title, const CurCmdRecord& record) {
+QString SheetText(const CalcSheetDocument& sheet) {
   QTextDocument document;
-  document.setHtml(QString::fromStdWString(CalcSheetHtml(title, record).str()));
+  sheet.Load(document, 640);
   return document.toPlainText();
+}
+
+void ExpectContains(const QString& text, const QStringList& parts) {
+  for (const QString& part : parts) EXPECT_TRUE(text.contains(part)) << part.toStdString() << " not in:\n" << text.toStdString();
 }
 
 class RecordingDriver : public CHeadlessDriver {
@@ -43,84 +70,123 @@ class RecordingDriver : public CHeadlessDriver {
   std::vector<std::string> lines;
 };
 
+class SinkDriver : public RecordingDriver, public CalcSheetSink {
+ public:
+  void TakeCalcSheet(const CalcSheetDocument& sheet) override { titles.push_back(sheet.GetTitle()); }
+  std::vector<CString> titles;
+};
+
 }  // namespace
 
-TEST(CalcSheet, JsonCarriesTheRecordAsHandedOver) {
-  const std::string json = CalcSheetJson(L"求解方程", EquationRecord());
+TEST(CalcSheet, JsonCarriesTheRecordAsHandedOverAndTheContentsInOrder) {
+  const std::string json = FullSheet().Json();
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
   ASSERT_EQ(QJsonParseError::NoError, parseError.error) << json;
   ASSERT_EQ(1, document.object().size());
   const QJsonObject book = document.object()["book"].toObject();
   EXPECT_EQ("求解方程", book["title"].toString());
+  EXPECT_EQ("综合楼", book["project"].toString());
   EXPECT_EQ("方程求根", book["type"].toString());
   EXPECT_EQ("JS-1", book["number"].toString());
   EXPECT_EQ("四次项 1.00 \r\n三次项 0.00\r\n二次项 -10.00\r\n一次项 0.00\r\n常数项 9.00\r\n", book["dim"].toString());
-  EXPECT_EQ("", book["load"].toString());
+  EXPECT_EQ("", book["load"].toString("missing"));
   EXPECT_EQ("X=3.000\r\nX=-3.000\r\nX=1.000\r\nX=-1.000\r\n", book["result"].toString());
   EXPECT_EQ(1, book["print"].toInt(-1));
+  const QJsonArray contents = book["contents"].toArray();
+  ASSERT_EQ(5, contents.size()) << json;
+  EXPECT_EQ(QJsonArray({300, 100}), contents[0].toObject()["picture"].toArray());
+  EXPECT_EQ("方程(输入系数)", contents[1].toObject()["heading"].toString());
+  EXPECT_EQ("1  X^4 + 0  X^3 + -10  X^2 + 0  X + 9  = 0", contents[2].toObject()["row"].toString());
+  EXPECT_EQ("X=3.000\r\nX=-3.000", contents[3].toObject()["row"].toString());
+  const QJsonArray table = contents[4].toObject()["table"].toArray();
+  EXPECT_EQ(table, QJsonArray({QJsonArray({"省", "烈度"}), QJsonArray({"河北省", "8"}), QJsonArray({"山西省", "7"})}));
 }
 
-TEST(CalcSheet, SheetShowsTitleDateAndEveryTextLineByLine) {
-  const QString text = SheetText(L"求解方程", EquationRecord());
-  EXPECT_TRUE(text.contains("求解方程 计算书")) << text.toStdString();
-  EXPECT_TRUE(text.contains("日期：" + Today())) << text.toStdString();
-  for (const char* line : {"计算类型", "方程求根", "计算编号", "JS-1", "输入数据", "四次项 1.00", "二次项 -10.00",
-                           "荷载信息", "计算结果", "X=3.000", "X=-1.000"}) {
-    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
-  }
-  // Each line of a record text stays a line of its own.
-  EXPECT_TRUE(text.contains("X=3.000\nX=-3.000\nX=1.000\nX=-1.000")) << text.toStdString();
+TEST(CalcSheet, SheetShowsTitleDateProjectTheBlocksThenTheRecordLineByLine) {
+  const QString text = SheetText(FullSheet());
+  ExpectContains(text, {"求解方程 计算书", "日期：" + Today(), "工程名称：综合楼", "方程(输入系数)",
+                        "1  X^4 + 0  X^3 + -10  X^2 + 0  X + 9  = 0", "计算类型", "方程求根", "计算编号", "JS-1",
+                        "输入数据", "四次项 1.00", "二次项 -10.00", "荷载信息", "计算结果", "河北省", "山西省"});
+  // Each line of a row and of a record text stays a line of its own; the record comes last.
+  ExpectContains(text, {"X=3.000\nX=-3.000\n", "X=3.000\nX=-3.000\nX=1.000\nX=-1.000"});
+  EXPECT_LT(text.indexOf("= 0"), text.indexOf("计算记录"));
 }
 
-TEST(CalcSheet, EmptyRecordShowsNothingMadeUp) {
-  const QString text = SheetText(L"抗震等级查询", CurCmdRecord{});
+TEST(CalcSheet, EmptySheetShowsNothingMadeUp) {
+  CalcSheetDocument sheet(L"抗震等级查询");
+  sheet.SetRecord(CurCmdRecord{});
+  const QString text = SheetText(sheet);
   EXPECT_TRUE(text.contains("抗震等级查询 计算书"));
+  EXPECT_FALSE(text.contains("工程名称"));
   EXPECT_EQ(5, text.count("（无）")) << text.toStdString();
+  EXPECT_FALSE(SheetText(CalcSheetDocument(L"截面")).contains("计算记录"));
 }
 
 TEST(CalcSheet, TextsAreShownLiterallyNotAsMarkup) {
+  CalcSheetDocument sheet(L"<i>T</i>");
+  sheet.SetProject(L"A&B <工程>");
+  sheet.AddHeading(L"<h1>");
+  sheet.AddRow(L"a<b>c</b> & <script>");
   CurCmdRecord record;
-  record.strResultInfo = L"a<b>c</b> & <script>";
-  const QString text = SheetText(L"<i>T</i>", record);
-  EXPECT_TRUE(text.contains("a<b>c</b> & <script>")) << text.toStdString();
-  EXPECT_TRUE(text.contains("<i>T</i> 计算书"));
+  record.strResultInfo = L"x<y";
+  sheet.SetRecord(record);
+  ExpectContains(SheetText(sheet), {"<i>T</i> 计算书", "工程名称：A&B <工程>", "<h1>", "a<b>c</b> & <script>", "x<y"});
 }
 
-TEST(CalcSheet, PdfIsWrittenWithItsChineseTextExtractable) {
+TEST(CalcSheet, PdfHasSelectableChineseTextPageNumbersThePictureAndTheFont) {
+  CalcSheetDocument sheet = FullSheet();
+  for (int i = 1; i <= 80; ++i) sheet.AddRow(CString(L"第" + std::to_wstring(i) + L"行"));
   const std::string path = TestHome() + "计算书.pdf";
   std::string error;
-  ASSERT_TRUE(WriteCalcSheetPdf(CString(FromUtf8(path)), L"求解方程", EquationRecord(), error)) << error;
+  ASSERT_TRUE(sheet.WritePdf(CString(FromUtf8(path)), error)) << error;
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
-  EXPECT_GT(file.size(), 1000);
 
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: text not checked";
-  QProcess process;
-  process.start(pdftotext, {"-enc", "UTF-8", QString::fromStdString(path), "-"});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  ASSERT_EQ(0, process.exitCode());
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
-  for (const QString& expected : {QStringLiteral("求解方程 计算书"), "日期：" + Today(), QStringLiteral("方程求根"),
-                                  QStringLiteral("四次项 1.00"), QStringLiteral("X=-1.000")}) {
-    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+  const QString text = PdfText(path);
+  ExpectContains(text, {"求解方程 计算书", "日期：" + Today(), "工程名称：综合楼", "方程求根", "四次项 1.00", "X=-1.000",
+                        "第1行", "第80行"});
+  // Every page is numbered, out of how many there are.
+  const QRegularExpression number(QStringLiteral("第\\s*(\\d+)\\s*页\\s*共\\s*(\\d+)\\s*页"));
+  std::vector<int> pages;
+  int total = 0;
+  for (auto match = number.globalMatch(text); match.hasNext();) {
+    const auto m = match.next();
+    pages.push_back(m.captured(1).toInt());
+    total = m.captured(2).toInt();
   }
+  ASSERT_GE(total, 2) << text.toStdString();
+  EXPECT_EQ(pages.size(), static_cast<size_t>(total));
+  for (int page = 1; page <= total; ++page) EXPECT_EQ(pages[page - 1], page);
+
+  // The picture keeps its pixels; the Song-style font is embedded.
+  EXPECT_EQ(PdfImageSizes(path), std::vector<QSize>{QSize(300, 100)});
+  // pdffonts: "name type encoding emb sub uni object ID" after two heading lines.
+  const QStringList fonts = PopplerOutput("pdffonts", {QString::fromStdString(path)}, path).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(fonts.size(), 3) << fonts.join('\n').toStdString();
+  const QStringList font = fonts[2].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  EXPECT_TRUE(font.front().contains("UMing")) << fonts[2].toStdString();
+  EXPECT_EQ(font[font.size() - 5], "yes") << fonts[2].toStdString();
 }
 
 TEST(CalcSheet, PdfIntoAMissingFolderFailsWithAReason) {
   std::string error;
-  EXPECT_FALSE(WriteCalcSheetPdf(CString(FromUtf8(TestHome() + "no/such/folder/a.pdf")), L"t", CurCmdRecord{}, error));
+  EXPECT_FALSE(CalcSheetDocument(L"t").WritePdf(CString(FromUtf8(TestHome() + "no/such/folder/a.pdf")), error));
   EXPECT_FALSE(error.empty());
 }
 
-TEST(CalcSheet, HeadlessDriverGetsTheJsonInsteadOfAWindow) {
-  RecordingDriver driver;
+TEST(CalcSheet, HeadlessDriverGetsTheJsonAndASinkTheSheetInsteadOfAWindow) {
   CHeadlessDriver* previous = AfxGetHeadlessDriver();
+  RecordingDriver driver;
   AfxSetHeadlessDriver(&driver);
-  ShowCalcSheet(L"求解方程", EquationRecord(), nullptr);
+  ShowCalcSheet(FullSheet(), nullptr);
+  EXPECT_EQ(driver.lines, std::vector<std::string>{FullSheet().Json()});
+
+  SinkDriver sink;
+  AfxSetHeadlessDriver(&sink);
+  ShowCalcSheet(FullSheet(), nullptr);
   AfxSetHeadlessDriver(previous);
-  ASSERT_EQ(1u, driver.lines.size());
-  EXPECT_EQ(CalcSheetJson(L"求解方程", EquationRecord()), driver.lines[0]);
+  EXPECT_EQ(sink.lines.size(), 1u);
+  EXPECT_EQ(sink.titles, std::vector<CString>{L"求解方程"});
 }

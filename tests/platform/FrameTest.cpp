@@ -88,6 +88,27 @@ BEGIN_MESSAGE_MAP(CHelpPage, CVemoCaltDlg)
   ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
+// A page that exchanges its edit as a number; with checkOnLeave, it also exchanges the page when
+// the focus leaves the edit, as the module's pages do.
+class CNumberPage : public CRecordingPage {
+ public:
+  explicit CNumberPage(bool checkOnLeave) : checkOnLeave(checkOnLeave) {}
+  void DoDataExchange(CDataExchange* pDX) override {
+    CRecordingPage::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_FP_EDIT, value);
+  }
+  afx_msg void OnKillFocusEdit() {
+    if (checkOnLeave) UpdateData(TRUE);
+  }
+  bool checkOnLeave;
+  double value = 0;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNumberPage, CVemoCaltDlg)
+  ON_EN_KILLFOCUS(IDC_FP_EDIT, CNumberPage::OnKillFocusEdit)
+END_MESSAGE_MAP()
+
 HINSTANCE PageModule() {
   static const DialogTemplate page{IDD_FRAME_PAGE, 120, 60, WS_CHILD, L"宋体", 9,
                                    {{IDC_FP_EDIT, ControlKind::Edit, L"", 5, 5, 40, 12,
@@ -214,6 +235,33 @@ TEST_F(FrameTest, ARefusalWithoutTextsStillSaysWhy) {
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "WriteParam TFRAME"), 0);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "Calculate"), 0);
   EXPECT_EQ(g_result, IDCANCEL);
+}
+
+// "确定", Enter and "计算书" with a text that is no number: the message once, the focus on the
+// refused edit, nothing stored or calculated, the frame open; with a number they go through.
+TEST_F(FrameTest, ARefusedExchangeKeepsTheFrameOpenAndSaysSoOnce) {
+  for (const bool checkOnLeave : {false, true}) {
+    for (const char* step : {"ok", "enter", "book"}) {
+      SCOPED_TRACE(std::string(step) + (checkOnLeave ? ", page checks on leaving the edit" : ""));
+      g_calls.clear();
+      CNumberPage page(checkOnLeave);
+      CRecordingParam param;
+      const DriverRun run = Run(page, &param, {"type", "100", "abc", step, "show", "100", step, "type", "100", "2.5", step});
+      EXPECT_EQ(MessageBoxes(run), (std::vector<QString>(2, "请输入一个数字。")));
+      const QJsonObject shown = Shown(run, IDC_FP_EDIT);
+      EXPECT_EQ(shown["text"].toString(), "abc");
+      EXPECT_TRUE(shown["focus"].toBool());
+      // Only the last step, with a number typed, reaches the page and the parameter object.
+      const Calls accepted = std::string(step) == "book"
+                                 ? Calls{"SaveDataToParam", "VerifyData", "Calculate", "LoadDataFromParam", "GetListData"}
+                                 : std::string(step) == "ok" ? Calls{"SaveDataToParam", "VerifyData", "WriteParam TFRAME"}
+                                                             : Calls{"page OnOK", "page OnOK", "page OnOK", "SaveDataToParam",
+                                                                     "VerifyData", "WriteParam TFRAME"};
+      EXPECT_EQ(g_calls, Then(Opening(), accepted));
+      EXPECT_EQ(page.value, 2.5);
+      EXPECT_EQ(g_result, std::string(step) == "book" ? IDCANCEL : IDOK);
+    }
+  }
 }
 
 TEST_F(FrameTest, BookCalculatesReloadsTakesTheRecordAndStaysOpen) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <mfc/WindowImpl.h>
+#include <tests/calcsheet/PdfTools.h>
 #include <tests/support/TestSupport.h>
 
 namespace {
@@ -11,6 +18,11 @@ QJsonObject Book(const DriverRun& run) {
   }
   ADD_FAILURE() << "no book printed";
   return {};
+}
+
+// The PDF's text with every run of blanks and line breaks as one blank.
+QString FlatText(const std::string& pdf) {
+  return PdfText(pdf).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 void ExpectEmptyTexts(const QJsonObject& book) {
@@ -62,4 +74,119 @@ TEST(BookStep, InterpolationSheetShowsNothingTheEquationLeft) {
   const QJsonObject book = Book(Drive("NCHF", {"book"}));
   EXPECT_EQ("内插法计算", book["title"].toString());
   ExpectEmptyTexts(book);
+}
+
+// A typical run of each tool, what its sheet must say, and its page's width in dialog units.
+struct SheetCase {
+  const char* command;
+  std::vector<std::string> steps;
+  QStringList texts;
+  int pageWidthDlu;
+};
+
+TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOfThePage) {
+  const SheetCase cases[] = {
+      {"NCHF",
+       {"type", "559", "1", "type", "564", "2", "type", "560", "5", "type", "565", "10", "type", "558", "3"},
+       {"内插法计算 计算书", "第一点 X1= 1 Y1= 2", "第二点 X2= 5 Y2= 10", "插入点 X= 3 Y= 6"},
+       306},
+      {"QFCHG",
+       {"click", "594", "type", "432", "1", "type", "433", "0", "type", "434", "-10", "type", "435", "0", "type", "436",
+        "9", "click", "224"},
+       {"计算类型 四次根计算", "方程(输入系数) 1 X^4 + 0 X^3 + -10 X^2 + 0 X + 9 = 0", "X=3.000", "X=-3.000", "X=1.000",
+        "X=-1.000", "计算类型 方程求根"},
+       342},
+      // 2 m are 2 / 0.3048 = 6.56168 ft.
+      {"DWHS", {"type", "501", "2", "click", "217"}, {"长度单位换算 2 米 = 6.56168 英尺", "面积单位换算 1 平方米"}, 269},
+      // The towns of the shipped file's Hebei that lie in intensity 8, 0.20 g, group 1.
+      {"SHFLD",
+       {"pick", "617", "1"},
+       {"省、自治区: 河北省", "查询结果列表", "设防烈度 加速度", "河北省 唐山 路北 8 0.200000 1"},
+       372},
+      // A frame-shear wall structure in intensity 8 (0.2 g) may be 100 m high.
+      {"KZHDJ",
+       {"type", "616", "综合楼", "pick", "727", "1", "type", "602", "30", "click", "248", "click", "249", "click", "621"},
+       {"工程名称：综合楼", "工程名称 综合楼", "结构类别 框架-抗震墙结构", "房屋高度(m) 30", "抗震设防烈度 8度(0.2g)",
+        "查询类别 结构类型房屋适用的最大高度 查询结果", "适用的最大高度为100m."},
+       370},
+  };
+  for (const SheetCase& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string pdf = TestHome() + c.command + ".pdf";
+    const DriverRun run = RunBook(c.command, pdf, c.steps);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    const QString text = FlatText(pdf);
+    for (const QString& expected : c.texts) EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+    const std::vector<QSize> pictures = PdfImageSizes(pdf);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].width(), 2 * mfc::DluToPixelsX(c.pageWidthDlu));
+  }
+}
+
+TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoName) {
+  const std::string pdf = TestHome() + "n.pdf";
+  DriverRun run = RunBook("NCHF", pdf, {"ok"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.error, "no frame was open after the last step: no calculation sheet written");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+
+  run = RunBook("NCHF", TestHome() + "no/such/folder/n.pdf", {});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.error.find("cannot write the calculation sheet " + TestHome() + "no/such/folder/n.pdf: ") != std::string::npos)
+      << run.error;
+
+  run = RunBook("NCHF", "", {});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.error, "no file name given for the calculation sheet");
+
+  run = RunBook("NCHF", pdf, {"type", "559", "abc"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.error.find("计算书 made no calculation sheet") != std::string::npos) << run.error;
+  EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"请输入一个数字。"});
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// A text that is no number, then "确定", Enter or "计算书": the message once, the frame open with
+// the focus on the edit, the stored coefficient kept and nothing calculated.
+TEST(BookStep, ARefusedCoefficientKeepsTheFrameOpenAndTheStoredInputs) {
+  Drive("QFCHG", {"type", "434", "7", "ok"});
+  for (const char* step : {"ok", "enter", "book"}) {
+    SCOPED_TRACE(step);
+    const DriverRun run = Drive("QFCHG", {"type", "434", "abc", step, "show", "434", "show", "462"});
+    EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"请输入一个数字。"});
+    EXPECT_EQ(Shown(run, 434)["text"].toString(), "abc");
+    EXPECT_TRUE(Shown(run, 434)["focus"].toBool());
+    EXPECT_EQ(Shown(run, 462)["text"].toString(), "");
+    for (const QJsonObject& line : JsonLines(run)) EXPECT_FALSE(line.contains("book"));
+    EXPECT_EQ(Shown(Drive("QFCHG", {"show", "434"}), 434)["text"].toString(), "7");
+  }
+}
+
+namespace {
+
+// The application itself, as a user starts it: its exit code and what it wrote to stderr.
+std::pair<int, QString> RunVemo(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VEMO_HOME", QString::fromStdString(TestHome()));
+  process.setProcessEnvironment(environment);
+  process.start(QCoreApplication::applicationDirPath() + "/vemo", arguments);
+  if (!process.waitForFinished(60000)) return {-1, "vemo did not finish"};
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(BookStep, TheApplicationWritesTheSheetOfAnInterpolation) {
+  const QString pdf = QString::fromStdString(TestHome()) + "n.pdf";
+  const auto [exitCode, errors] = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
+                                           "type", "565", "10", "type", "558", "3"});
+  ASSERT_EQ(exitCode, 0) << errors.toStdString();
+  // (1, 2) and (5, 10): at 3 the line is at 2 + (3 - 1) × (10 - 2) / (5 - 1) = 6.
+  const QString text = FlatText(pdf.toStdString());
+  for (const char* expected : {"X1= 1 Y1= 2", "X2= 5 Y2= 10", "X= 3 Y= 6"})
+    EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
+
+  EXPECT_EQ(RunVemo({"book", "NCHF", ""}), std::make_pair(2, QString("vemo: no file name given for the calculation sheet\n")));
+  EXPECT_EQ(RunVemo({"book", "NCHF"}).first, 2);
 }
