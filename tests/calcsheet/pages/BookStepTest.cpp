@@ -98,10 +98,10 @@ TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOf
        342},
       // 2 m are 2 / 0.3048 = 6.56168 ft.
       {"DWHS", {"type", "501", "2", "click", "217"}, {"长度单位换算 2 米 = 6.56168 英尺", "面积单位换算 1 平方米"}, 269},
-      // The towns of the shipped file's Hebei that lie in intensity 8, 0.20 g, group 1.
+      // A town of the shipped file's Hebei: 唐山市路北区 lies in intensity 8, 0.20 g, group 2 (2016 table).
       {"SHFLD",
        {"pick", "617", "1"},
-       {"省、自治区: 河北省", "查询结果列表", "设防烈度 加速度", "河北省 唐山 路北 8 0.200000 1"},
+       {"省、自治区: 河北省", "查询结果列表", "设防烈度 加速度", "河北省 唐山市 路北区 8 0.200000 2"},
        372},
       // A frame-shear wall structure in intensity 8 (0.2 g) may be 100 m high.
       {"KZHDJ",
