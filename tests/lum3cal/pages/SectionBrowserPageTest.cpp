@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QFile>
+
 #include <app/StepDriver.h>
 #include <lum3cal/LoadDataTable.h>
 #include <lum3cal/SectionBrowserResource.h>
@@ -12,6 +14,7 @@
 #include <mfc/HeadlessDriver.h>
 #include <mfc/Module.h>
 #include <tests/support/TestSupport.h>
+#include <vemo/HelpWindow.h>
 
 namespace {
 
@@ -188,6 +191,18 @@ TEST(SectionBrowserPage, HelpButtonAndF1OpenTheTopic) {
     if (line.contains("help")) helps.push_back(line["help"]);
   }
   EXPECT_EQ((std::vector<QJsonValue>{QJsonArray({"Orba.chm", "GJMTXJS"}), QJsonArray({"Orba.chm", "GJMTXJS"})}), helps);
+}
+
+// The topic's page names the catalogue's standards and editions and how J is found.
+TEST(SectionBrowserPage, HelpPageNamesTheSourcesAndTheLimitsOfTheFormulas) {
+  QFile page(HelpWindow::PageFile("GJMTXJS"));
+  ASSERT_TRUE(page.fileName().endsWith("/help/GJMTXJS.html")) << page.fileName().toStdString();
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  for (const char* phrase : {"GB/T 706-2008", "GB/T 11263-2017", "401", "薄壁开口截面公式", "薄壁闭口截面公式", "精确解",
+                             "级数", "塑性截面模量", "cm⁴"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
+  }
 }
 
 TEST(SectionBrowserPage, SheetListsInputsAndEveryProperty) {
