@@ -49,7 +49,7 @@ DialogTemplate MakeBrowserTemplate() {
       {IDC_STATIC, ControlKind::Group, L"截面（型钢表与自定义截面）", 7, 4, 466, 148, kVisible | BS_GROUPBOX},
       {IDC_STATIC, ControlKind::Static, L"类别", 13, 17, 20, 8, kVisible | SS_LEFT},
       {IDC_STATIC, ControlKind::Static, L"名称开头", 125, 17, 36, 8, kVisible | SS_LEFT},
-      {IDC_STATIC, ControlKind::Group, L"新建截面（尺寸单位：mm）", 7, 156, 466, 74, kVisible | BS_GROUPBOX},
+      {IDC_STATIC, ControlKind::Group, L"新建截面（尺寸单位：mm；圆角半径 r 可空）", 7, 156, 466, 74, kVisible | BS_GROUPBOX},
       {IDC_STATIC, ControlKind::Static, L"截面形状", 13, 169, 36, 8, kVisible | SS_LEFT},
       {IDC_STATIC, ControlKind::Static, L"名称", 142, 169, 20, 8, kVisible | SS_LEFT},
   };

@@ -119,9 +119,7 @@ void CSectionBrowserDlg::ShowShapeFields() {
   const SectionShapeInfo& info = CurrentShape();
   for (size_t i = 0; i < std::size(kDimensionFields); ++i) {
     const BOOL used = i < info.dimensions.size();
-    CString label;
-    if (used) label = CString(info.dimensions[i].symbol) + (info.dimensions[i].optional ? L"(可空)" : L"");
-    SetDlgItemText(kDimensionLabels[i], label);
+    SetDlgItemText(kDimensionLabels[i], used ? info.dimensions[i].symbol : L"");
     SetDlgItemText(kDimensionFields[i], L"");
     GetDlgItem(kDimensionLabels[i])->ShowWindow(used ? SW_SHOW : SW_HIDE);
     GetDlgItem(kDimensionFields[i])->ShowWindow(used ? SW_SHOW : SW_HIDE);

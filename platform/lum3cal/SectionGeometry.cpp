@@ -210,9 +210,8 @@ RegionIntegrals IntegrateRegion(const Region& region) {
   return r;
 }
 
-PlasticModuli ComputePlasticModuli(const Region& region) {
-  const RegionIntegrals whole = IntegrateRegion(region);
-  return {PlasticModulus(region, true, whole), PlasticModulus(region, false, whole)};
+PlasticModuli ComputePlasticModuli(const Region& region, const RegionIntegrals& integrals) {
+  return {PlasticModulus(region, true, integrals), PlasticModulus(region, false, integrals)};
 }
 
 std::wstring RegionError(const Region& region) {

@@ -30,7 +30,8 @@ RegionIntegrals IntegrateRegion(const Region& region);
 struct PlasticModuli {
   double Zx = 0, Zy = 0;
 };
-PlasticModuli ComputePlasticModuli(const Region& region);
+// integrals: IntegrateRegion(region).
+PlasticModuli ComputePlasticModuli(const Region& region, const RegionIntegrals& integrals);
 
 // The user's message when the region is no section (fewer than three corners, edges that cross,
 // no area, a hole not inside the outline, holes that overlap); empty when it is one.

@@ -174,7 +174,8 @@ std::wstring DimensionsError(const SectionInput& in) {
   for (size_t i = 0; i < in.dims.size(); ++i) {
     const double v = in.dims[i];
     const bool zeroAllowed = info.dimensions[i].optional;
-    if (!std::isfinite(v) || v < 0 || (v == 0 && !zeroAllowed)) {
+    if (!std::isfinite(v)) return std::wstring(L"尺寸 ") + info.dimensions[i].symbol + L" 超出数值范围或不是数字。";
+    if (v < 0 || (v == 0 && !zeroAllowed)) {
       return std::wstring(L"尺寸 ") + info.dimensions[i].symbol + (zeroAllowed ? L" 不能小于 0。" : L" 必须是大于 0 的数。");
     }
   }
@@ -299,7 +300,7 @@ SectionProperties ComputeSectionProperties(const SectionInput& in) {
   } else {
     const Region region = SectionRegion(in);
     const RegionIntegrals r = IntegrateRegion(region);
-    const PlasticModuli z = ComputePlasticModuli(region);
+    const PlasticModuli z = ComputePlasticModuli(region, r);
     p.A = r.A;
     p.xc = r.xc - r.xmin;
     p.yc = r.yc - r.ymin;

@@ -27,6 +27,8 @@ namespace {
 constexpr const wchar_t* kTitle = L"截面几何特性";
 constexpr int kDrawingWidth = 560, kDrawingHeight = 420, kMargin = 70;
 const QString kDrawingName = QStringLiteral("section.png");
+// A tint no antialiased black line or text produces.
+const QColor kSectionFill(190, 210, 235);
 
 QString ToQt(const std::wstring& text) { return QString::fromStdWString(text); }
 
@@ -113,7 +115,7 @@ QImage SectionDrawing(const SectionInput& input) {
     path.closeSubpath();
   }
   painter.setPen(QPen(Qt::black, 1.5));
-  painter.setBrush(QColor(200, 200, 200));
+  painter.setBrush(kSectionFill);
   painter.drawPath(path);
 
   const double left = kMargin, right = kMargin + width * scale;
@@ -131,7 +133,7 @@ std::wstring SectionSheetHtml(const SectionReport& report) {
       QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>"
                      "<h2 align=\"center\">%1</h2><p align=\"right\">日期：%2</p>"
                      "<p><b>截面：</b>%3　<b>类别：</b>%4　<b>标准：</b>%5</p>"
-                     "<p align=\"center\"><img src=\"%6\" width=\"420\"/></p>")
+                     "<p align=\"center\"><img src=\"%6\" width=\"340\"/></p>")
           .arg(title, QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")),
                ToQt(report.name).toHtmlEscaped(), ToQt(report.kind).toHtmlEscaped(),
                ToQt(report.standard).toHtmlEscaped(), kDrawingName);

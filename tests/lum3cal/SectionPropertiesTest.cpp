@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The properties the hand computation gives; NaN where a case does not state one.
+// The properties the hand computation gives.
 struct Expected {
   double A, xc, yc, Ix, Iy, Wx, Wy, ix, iy, Zx, Zy, J;
 };
@@ -104,7 +104,6 @@ const PropertiesCase kCases[] = {
 };
 
 void ExpectNear(double expected, double actual, double tolerance, const char* what) {
-  if (std::isnan(expected)) return;
   EXPECT_NEAR(expected, actual, std::abs(expected) * tolerance) << what;
 }
 
@@ -239,8 +238,8 @@ TEST(SectionProperties, RefusesSectionsThatCannotBe) {
   } cases[] = {
       {Shape(SectionShape::Rectangle, {0, 400}), L"尺寸 b 必须是大于 0 的数。"},
       {Shape(SectionShape::Rectangle, {200, -1}), L"尺寸 h 必须是大于 0 的数。"},
-      {Shape(SectionShape::Circle, {NAN}), L"尺寸 d 必须是大于 0 的数。"},
-      {Shape(SectionShape::Circle, {INFINITY}), L"尺寸 d 必须是大于 0 的数。"},
+      {Shape(SectionShape::Circle, {NAN}), L"尺寸 d 超出数值范围或不是数字。"},
+      {Shape(SectionShape::Circle, {INFINITY}), L"尺寸 d 超出数值范围或不是数字。"},
       {Shape(SectionShape::Tube, {100, 50}), L"壁厚 t 过大：两倍壁厚必须小于外径 D。"},
       {Shape(SectionShape::Box, {100, 200, 50}), L"壁厚 t 过大：两倍壁厚必须小于宽度 B 和高度 H。"},
       {Shape(SectionShape::WeldedI, {400, 200, 201, 12, 0}), L"腹板厚度 tw 不能大于翼缘宽度 b。"},
