@@ -27,7 +27,7 @@ struct Column {
   const wchar_t* heading;
   int width;
 };
-constexpr Column kColumns[] = {{L"名称", 130}, {L"类别", 70}, {L"尺寸(mm)", 200}, {L"标准", 110}};
+constexpr Column kColumns[] = {{L"名称", 150}, {L"类别", 70}, {L"尺寸(mm)", 320}, {L"标准", 110}};
 
 // "矩形 200×400"; a polygon is named by its corners' count.
 CString DefaultName(const SectionInput& input) {

@@ -63,6 +63,12 @@ bool ParseNumber(const std::string& text, double& value) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
+// A text of the file, cut short for a message.
+std::wstring Quoted(const std::wstring& wide) {
+  constexpr size_t kShown = 40;
+  return L"“" + (wide.size() > kShown ? wide.substr(0, kShown) + L"…" : wide) + L"”";
+}
+
 // Sets fault to "file 第 n 行：what" (line 0: the whole file) and returns false.
 bool Fail(std::wstring& fault, const char* file, size_t line, const std::wstring& what) {
   fault = FromUtf8(file) + (line ? L" 第 " + std::to_wstring(line) + L" 行" : L"") + L"：" + what;
@@ -97,7 +103,7 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
         if (headers[i] == "name") nameAt = static_cast<int>(i);
         else if (headers[i] == "series") seriesAt = static_cast<int>(i);
         else if (headers[i] == "standard") standardAt = static_cast<int>(i);
-        else if (!ParseColumn(headers[i], columns[i])) return Fail(fault, table.file, 1, L"不认识的列“" + FromUtf8(headers[i]) + L"”。");
+        else if (!ParseColumn(headers[i], columns[i])) return Fail(fault, table.file, 1, L"不认识的列" + Quoted(FromUtf8(headers[i])) + L"。");
       }
       if (nameAt < 0 || standardAt < 0 || (!table.series && seriesAt < 0)) {
         return Fail(fault, table.file, 1, L"缺少 name、standard 或 series 列。");
@@ -115,14 +121,14 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
     if (section.name.empty()) return Fail(fault, table.file, lineNumber, L"缺少截面名称。");
     const auto& known = CatalogueSeries();
     if (std::find(known.begin(), known.end(), section.series) == known.end()) {
-      return Fail(fault, table.file, lineNumber, L"不认识的系列“" + section.series + L"”。");
+      return Fail(fault, table.file, lineNumber, L"不认识的系列" + Quoted(section.series) + L"。");
     }
     for (size_t i = 0; i < fields.size(); ++i) {
       if (static_cast<int>(i) == nameAt || static_cast<int>(i) == seriesAt || static_cast<int>(i) == standardAt) continue;
       if (fields[i].empty()) continue;  // not listed for this section
       double value = 0;
       if (!ParseNumber(fields[i], value)) {
-        return Fail(fault, table.file, lineNumber, FromUtf8(headers[i]) + L" 的值“" + FromUtf8(fields[i]) + L"”不是数字。");
+        return Fail(fault, table.file, lineNumber, Quoted(FromUtf8(headers[i])) + L" 的值" + Quoted(FromUtf8(fields[i])) + L"不是数字。");
       }
       section.values.push_back({columns[i].symbol, columns[i].unit, FromUtf8(fields[i]), value});
     }

@@ -170,9 +170,22 @@ TEST(SectionCatalogue, ReportsMissingAndDamagedTablesAndReadsTheRest) {
   catalogue.Load(folder.wstring(), errors);
   ASSERT_EQ(3u, errors.size());
   EXPECT_EQ(L"channels.csv 第 43 行：有 3 项，应为 19 项。", errors[0]);
-  EXPECT_EQ(0u, errors[1].find(L"angles_unequal.csv 第 2 行：B_mm 的值“x25”不是数字。")) << ToUtf8(errors[1]);
+  EXPECT_EQ(L"angles_unequal.csv 第 2 行：“B_mm” 的值“x25”不是数字。", errors[1]);
   EXPECT_EQ(L"h_sections.csv：不是普通文件。", errors[2]);
   EXPECT_EQ(45u + 114u, catalogue.Sections().size());
+
+  // Tables that are empty, bare headers, binary or of unknown columns: each refused, nothing read.
+  const std::string garbage[] = {"", "name,h_mm,standard\n", std::string("\x00\xff\xfe,\x01\n1,2\n", 12),
+                                 "name,h_furlong,standard\nI1,3,x\n" + std::string(5000, 'x')};
+  for (const std::string& content : garbage) {
+    std::ofstream(folder / "i_beams.csv", std::ios::binary | std::ios::trunc) << content;
+    errors.clear();
+    catalogue.Load(folder.wstring(), errors);
+    ASSERT_EQ(4u, errors.size());
+    EXPECT_EQ(0u, errors[0].find(L"i_beams.csv")) << ToUtf8(errors[0]);
+    EXPECT_LT(errors[0].size(), 120u);
+    EXPECT_EQ(114u, catalogue.Sections().size());
+  }
 
   errors.clear();
   catalogue.Load(FromUtf8(TestHome() + "nowhere/"), errors);

@@ -78,6 +78,10 @@ TEST(SectionBrowserPage, NarrowsByNameAndSeriesAndShowsEveryListedValue) {
                                              "focus", Id(IDC_SECTION_LIST), "show", Id(IDC_SECTION_LIST)});
   ASSERT_FALSE(Rows(angles).isEmpty());
   for (const QJsonValue& row : Rows(angles)) EXPECT_EQ("等边角钢", row.toArray()[1].toString());
+  // Enter in the name field narrows the list instead of adding a section.
+  const DriverRun entered = Drive("GJMTXJS", {"type", Id(IDC_SECTION_FIND), "I20", "enter", "show", Id(IDC_SECTION_LIST)});
+  EXPECT_TRUE(MessageBoxes(entered).empty());
+  EXPECT_EQ(2, Rows(entered).size());
 }
 
 TEST(SectionBrowserPage, AddsARectangleAndShowsItsProperties) {
