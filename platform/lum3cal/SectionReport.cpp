@@ -71,6 +71,16 @@ std::vector<std::wstring> ComparisonNotes(const CatalogueSection& section) {
   return notes;
 }
 
+// What the H sections' tables leave out, from their dimensions, in the tables' units.
+std::vector<ReportLine> ComputedForH(const CatalogueSection& section) {
+  if (CompareWithDimensions(section).empty()) return {};
+  const SectionProperties p = ComputeSectionProperties(CatalogueSectionInput(section));
+  const std::wstring torsion = std::wstring(L"按尺寸计算，") + TorsionNote(p.torsion);
+  return {{L"塑性截面模量", L"Zx", NumberText(p.Zx / 1e3), L"cm³", L"按尺寸计算"},
+          {L"塑性截面模量", L"Zy", NumberText(p.Zy / 1e3), L"cm³", L"按尺寸计算"},
+          {L"扭转常数", L"J", NumberText(p.J / 1e4), L"cm⁴", torsion}};
+}
+
 std::wstring LineText(const ReportLine& line) {
   std::wstring text = line.meaning + L" " + (line.symbol.empty() ? L"" : line.symbol + L" = ") + line.value;
   if (!line.unit.empty()) text += (line.unit == L"°" ? L"" : L" ") + line.unit;
@@ -150,6 +160,8 @@ SectionReport ReportOf(const CatalogueSection& section) {
     ReportLine line{meaning, named ? v.symbol : L"", v.text, v.unit, L""};
     (v.unit == L"mm" ? report.inputs : report.properties).push_back(line);
   }
+  const std::vector<ReportLine> computed = ComputedForH(section);
+  report.properties.insert(report.properties.end(), computed.begin(), computed.end());
   report.notes = ComparisonNotes(section);
   report.drawing = CatalogueSectionInput(section);
   return report;

@@ -201,3 +201,22 @@ TEST(SectionCatalogue, ReportShowsComputedBesideListedWhereTheyDifferByMoreThanO
             report.notes);
   EXPECT_TRUE(ReportOf(Named(L"I20a")).notes.empty());  // sloping flanges: not compared
 }
+
+// HW200x200x8x12 by hand: plates Zx = 2·200·12·94 + 8·176²/4 = 513152 mm³, and each of the four
+// fillets (area r²(1 − π/4), centroid r(10 − 3π)/(12 − 3π) from the flange and web faces) adds its
+// area times its distance 100 − 12 − that; J = (2·200·12³ + 188·8³)/3 = 262485.33 mm⁴ (no fillets).
+TEST(SectionCatalogue, ReportAddsThePlasticModuliAndTorsionOfHSections) {
+  const SectionReport report = ReportOf(Named(L"HW200x200x8x12"));
+  auto find = [&](const wchar_t* symbol) {
+    for (const ReportLine& line : report.properties) {
+      if (line.symbol == symbol) return line;
+    }
+    return ReportLine{};
+  };
+  EXPECT_EQ(L"cm³", find(L"Zx").unit);
+  const double pi = std::numbers::pi, fillet = 169 * (1 - pi / 4), offset = 13 * (10 - 3 * pi) / (12 - 3 * pi);
+  EXPECT_NEAR((513152 + 4 * fillet * (88 - offset)) / 1e3, std::stod(find(L"Zx").value), 0.01);
+  EXPECT_NEAR(26.2485, std::stod(find(L"J").value), 1e-3);
+  EXPECT_EQ(L"按尺寸计算，薄壁开口截面公式 Σl·t³/3，未计圆角", find(L"J").note);
+  EXPECT_EQ(L"", ReportOf(Named(L"I20a")).properties.back().note);  // listed values only
+}
