@@ -25,7 +25,8 @@
 namespace {
 
 constexpr const wchar_t* kTitle = L"截面几何特性";
-constexpr int kDrawingWidth = 560, kDrawingHeight = 420, kMargin = 70;
+// The picture in pixels: margins for the dimension lines, room on the right for the labels.
+constexpr int kDrawingWidth = 560, kDrawingHeight = 420, kMargin = 70, kLabelRoom = 110;
 const QString kDrawingName = QStringLiteral("section.png");
 // A tint no antialiased black line or text produces.
 const QColor kSectionFill(190, 210, 235);
@@ -57,6 +58,36 @@ void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& text,
   } else {
     painter.drawText(QRectF(middle.x() - 100, middle.y() + 4, 200, 18), Qt::AlignCenter, text);
   }
+}
+
+// The thicknesses the overall dimensions do not show: where each points at (section coordinates)
+// and its text.
+struct Label {
+  Point at;
+  std::wstring text;
+};
+std::vector<Label> ThicknessLabels(const SectionInput& in) {
+  const std::vector<double>& d = in.dims;
+  auto text = [](const wchar_t* symbol, double value) { return std::wstring(symbol) + L"=" + NumberText(value); };
+  switch (in.shape) {
+    case SectionShape::Tube:
+      return {{{d[0] - d[1] / 2, d[0] / 2}, text(L"t", d[1])}};
+    case SectionShape::Box:
+      return {{{d[0] - d[2] / 2, d[1] / 2}, text(L"t", d[2])}};
+    case SectionShape::WeldedI:
+      return {{{d[1], d[0] - d[3] / 2}, text(L"tf", d[3])}, {{(d[1] + d[2]) / 2, d[0] / 2}, text(L"tw", d[2])}};
+    case SectionShape::Tee:
+      return {{{d[1], d[0] - d[3] / 2}, text(L"tf", d[3])}, {{(d[1] + d[2]) / 2, (d[0] - d[3]) / 2}, text(L"tw", d[2])}};
+    case SectionShape::Channel:
+      return {{{d[1], d[0] - d[3] / 2}, text(L"tf", d[3])}, {{d[2], d[0] / 2}, text(L"tw", d[2])}};
+    case SectionShape::Angle:
+      return {{{d[1], d[2] / 2}, text(L"t", d[2])}};
+    case SectionShape::Rectangle:
+    case SectionShape::Circle:
+    case SectionShape::Polygon:
+      break;
+  }
+  return {};
 }
 
 QString Cells(std::initializer_list<QString> cells) {
@@ -101,11 +132,14 @@ QImage SectionDrawing(const SectionInput& input) {
   const double width = extent.xmax - extent.xmin, height = extent.ymax - extent.ymin;
   if (!(width > 0 && height > 0)) return image;
   // One scale for both directions: the drawing keeps the section's proportions.
-  const double scale = std::min((kDrawingWidth - 2 * kMargin) / width, (kDrawingHeight - 2 * kMargin) / height);
+  const double scale =
+      std::min((kDrawingWidth - kMargin - kLabelRoom) / width, (kDrawingHeight - 2 * kMargin) / height);
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(QFont(QStringLiteral("AR PL UMing CN"), 11));
+  QFont font = SheetFont();
+  font.setPixelSize(17);  // the picture is printed at about 0.6 of its size
+  painter.setFont(font);
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);
   path.addPolygon(ToQt(region.outline, scale, extent.xmin, extent.ymin));
@@ -123,6 +157,12 @@ QImage SectionDrawing(const SectionInput& input) {
   painter.setPen(QPen(Qt::black, 1));
   DrawDimension(painter, {left, bottom + 24}, {right, bottom + 24}, ToQt(NumberText(width)), false);
   DrawDimension(painter, {left - 24, bottom}, {left - 24, top}, ToQt(NumberText(height)), true);
+  for (const Label& label : ThicknessLabels(input)) {
+    const QPointF at = ToQt(Polygon{label.at}, scale, extent.xmin, extent.ymin).front();
+    const QPointF end = at + QPointF(28, -10);
+    painter.drawLine(at, end);
+    painter.drawText(QRectF(end.x() + 2, end.y() - 9, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, ToQt(label.text));
+  }
   painter.drawText(QRectF(0, 4, kDrawingWidth, 20), Qt::AlignCenter, QStringLiteral("按比例绘制，尺寸单位：mm"));
   return image;
 }

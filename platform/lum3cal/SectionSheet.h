@@ -8,7 +8,8 @@
 class QImage;
 class QWidget;
 
-// The section drawn to scale, the overall width and height dimensioned in mm.
+// The section drawn to scale, the overall width and height dimensioned and the plates'
+// thicknesses labelled, in mm.
 QImage SectionDrawing(const SectionInput& input);
 // The sheet as HTML for a QTextDocument; the drawing is the image resource "section.png".
 std::wstring SectionSheetHtml(const SectionReport& report);
