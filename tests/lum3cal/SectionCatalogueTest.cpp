@@ -175,7 +175,7 @@ TEST(SectionCatalogue, ReportsMissingAndDamagedTablesAndReadsTheRest) {
   EXPECT_EQ(45u + 114u, catalogue.Sections().size());
 
   // Tables that are empty, bare headers, binary or of unknown columns: each refused, nothing read.
-  const std::string garbage[] = {"", "name,h_mm,standard\n", std::string("\x00\xff\xfe,\x01\n1,2\n", 12),
+  const std::string garbage[] = {"", "name,h_mm,standard\n", std::string("\x00\xff\xfe,\x01\n1,2\n", 10),
                                  "name,h_furlong,standard\nI1,3,x\n" + std::string(5000, 'x')};
   for (const std::string& content : garbage) {
     std::ofstream(folder / "i_beams.csv", std::ios::binary | std::ios::trunc) << content;
