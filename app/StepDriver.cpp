@@ -197,7 +197,13 @@ void StepDriver::Apply(CDialog& dialog) {
   } else if (verb == "book") {
     Click(frameButton(IDC_FRAME_BOOK));
   } else if (verb == "help") {
-    Click(frameButton(IDC_FRAME_HELP));
+    // The frame's "帮助"; a dialog without frame gets F1, as the user would press it.
+    if (top->isFrame) {
+      Click(frameButton(IDC_FRAME_HELP));
+    } else {
+      HELPINFO info;
+      dialog.Dispatch(WM_HELP, 0, 0, &info);
+    }
   } else if (verb == "enter") {
     HWND target = top->enterTarget ? top->enterTarget : top;
     if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);

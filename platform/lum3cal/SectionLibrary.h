@@ -10,8 +10,7 @@ struct sqlite3;
 struct StoredSection {
   long long id = 0;
   std::wstring name;
-  SectionShape shape = SectionShape::Rectangle;
-  std::vector<double> dims;  // in the order of the shape's dimension symbols
+  SectionInput input;
 };
 
 class SectionLibrary {
@@ -26,7 +25,8 @@ class SectionLibrary {
   // Opens the library kept in folder, creating the folder and an empty library when missing.
   // The other operations need a library that opened.
   bool Open(const std::wstring& folder, std::string& error);
-  // Every section, in the order added. Rows of a shape this program does not know are left out.
+  // Every section, in the order added. Rows of a shape this program does not know, or that
+  // describe no section, are left out.
   bool Load(std::vector<StoredSection>& sections, std::string& error) const;
   // Stores the section and gives it its id.
   bool Add(StoredSection& section, std::string& error);
@@ -34,5 +34,6 @@ class SectionLibrary {
 
  private:
   bool Execute(const char* sql, std::string& error) const;
+  bool AddColumnIfMissing(const std::string& column, const char* type, std::string& error) const;
   sqlite3* m_db = nullptr;
 };

@@ -14,7 +14,7 @@ struct Topic {
 };
 const Topic kTopics[] = {
     {"QFCHG", "解N次方程"}, {"NCHF", "内插法"},           {"DWHS", "单位换算"},
-    {"SHFLD", "抗震设防烈度查询"}, {"KZHDJ", "抗震等级查询"},
+    {"SHFLD", "抗震设防烈度查询"}, {"KZHDJ", "抗震等级查询"}, {"GJMTXJS", "截面几何特性计算"},
 };
 
 QString Read(const QString& file) {
@@ -35,7 +35,7 @@ TEST(HelpPages, EveryTopicOpensItsOwnPage) {
 }
 
 TEST(HelpPages, UnknownTopicOpensTheIndexThatLinksEveryPage) {
-  for (const char* topic : {"GJMTXJS", "", "../QFCHG"}) {
+  for (const char* topic : {"HELP", "", "../QFCHG"}) {
     EXPECT_TRUE(HelpWindow::PageFile(topic).endsWith("/help/index.html")) << topic;
   }
   const QString index = Read(HelpWindow::PageFile(QString()));

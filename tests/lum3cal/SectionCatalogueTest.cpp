@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <numbers>
+
+#include <lum3cal/SectionCatalogue.h>
+#include <lum3cal/SectionReport.h>
+#include <mfc/CString.h>
+#include <orba/OrbaPath.h>
+#include <tests/support/TestSupport.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped folder the tests run with.
+std::wstring ShippedFolder() { return gKel_GetOrbaPath(ORBA_PATH_SHARE).str() + L"sections/"; }
+
+const SectionCatalogue& Shipped() {
+  static const SectionCatalogue catalogue = [] {
+    SectionCatalogue c;
+    std::vector<std::wstring> errors;
+    c.Load(ShippedFolder(), errors);
+    EXPECT_TRUE(errors.empty()) << ToUtf8(errors.front());
+    return c;
+  }();
+  return catalogue;
+}
+
+const CatalogueSection& Named(const std::wstring& name) {
+  for (const CatalogueSection& s : Shipped().Sections()) {
+    if (s.name == name) return s;
+  }
+  throw std::runtime_error("no section " + ToUtf8(name));
+}
+
+void ExpectListed(const CatalogueSection& section, const wchar_t* symbol, const wchar_t* text, const wchar_t* unit) {
+  const CatalogueValue* v = section.Find(symbol);
+  ASSERT_NE(nullptr, v) << ToUtf8(section.name) << " " << ToUtf8(symbol);
+  EXPECT_EQ(text, v->text) << ToUtf8(section.name) << " " << ToUtf8(symbol);
+  EXPECT_EQ(unit, v->unit) << ToUtf8(section.name) << " " << ToUtf8(symbol);
+}
+
+std::vector<std::wstring> NamesOf(const std::vector<size_t>& found) {
+  std::vector<std::wstring> names;
+  for (size_t i : found) names.push_back(Shipped().Sections()[i].name);
+  return names;
+}
+
+}  // namespace
+
+TEST(SectionCatalogue, LoadsEverySeriesOfTheShippedTables) {
+  ASSERT_EQ(401u, Shipped().Sections().size());
+  std::map<std::wstring, int> counts;
+  for (const CatalogueSection& s : Shipped().Sections()) ++counts[s.series];
+  const std::map<std::wstring, int> expected = {{L"工字钢", 45}, {L"槽钢", 41}, {L"等边角钢", 114}, {L"不等边角钢", 71},
+                                                {L"HW", 29},     {L"HM", 15},   {L"HN", 59},       {L"HT", 27}};
+  EXPECT_EQ(expected, counts);
+  for (const CatalogueSection& s : Shipped().Sections()) {
+    EXPECT_TRUE(s.standard == L"GB/T 706-2008" || s.standard == L"GB/T 11263-2017") << ToUtf8(s.name);
+    for (const CatalogueValue& v : s.values) EXPECT_FALSE(CatalogueValueMeaning(s, v.symbol).empty()) << ToUtf8(v.symbol);
+  }
+}
+
+TEST(SectionCatalogue, ListsValuesAsTheStandardGivesThem) {
+  const CatalogueSection& hw = Named(L"HW200x200x8x12");
+  ExpectListed(hw, L"A", L"63.53", L"cm²");
+  ExpectListed(hw, L"Ix", L"4720", L"cm⁴");
+  ExpectListed(hw, L"Wx", L"472", L"cm³");
+  ExpectListed(hw, L"ix", L"8.61", L"cm");
+  ExpectListed(hw, L"mass", L"49.9", L"kg/m");
+  ExpectListed(hw, L"h", L"200", L"mm");
+  EXPECT_EQ(nullptr, hw.Find(L"r1"));  // not listed for H sections
+  ExpectListed(Named(L"I20a"), L"Ix", L"2370", L"cm⁴");
+  ExpectListed(Named(L"[20a"), L"z0", L"2.01", L"cm");
+  ExpectListed(Named(L"L63x40x5"), L"tanα", L"0.396", L"");
+  EXPECT_EQ(L"GB/T 706-2008", Named(L"I20a").standard);
+}
+
+TEST(SectionCatalogue, FindsByTheBeginningOfTheNameAsTyped) {
+  EXPECT_EQ((std::vector<std::wstring>{L"I20a", L"I20b"}), NamesOf(Shipped().Find(L"", L"I20")));
+  EXPECT_EQ(NamesOf(Shipped().Find(L"", L"L63x40")), NamesOf(Shipped().Find(L"", L" l63×40")));
+  const std::vector<std::wstring> hn300 = NamesOf(Shipped().Find(L"", L"HN300"));
+  ASSERT_FALSE(hn300.empty());
+  for (const std::wstring& name : hn300) EXPECT_EQ(0u, name.rfind(L"HN300", 0)) << ToUtf8(name);
+  // L63 begins equal and unequal angles; the series keeps one kind.
+  const std::vector<size_t> equal = Shipped().Find(L"等边角钢", L"L63");
+  ASSERT_FALSE(equal.empty());
+  EXPECT_LT(equal.size(), Shipped().Find(L"", L"L63").size());
+  for (size_t i : equal) EXPECT_EQ(L"等边角钢", Shipped().Sections()[i].series);
+  EXPECT_EQ(401u, Shipped().Find(L"", L"").size());
+  EXPECT_TRUE(Shipped().Find(L"HW", L"I20").empty());
+}
+
+// The H sections' listed properties against those of their dimensions with four root fillets.
+// HN654x301x14x22 lists ix 27.4 and iy 6.81 where √(I/A) of its own listed I and A gives 27.0 and
+// 6.73: the browser shows both.
+TEST(SectionCatalogue, HSectionsAgreeWithTheirDimensionsWithinOnePercent) {
+  const std::set<std::pair<std::wstring, std::wstring>> misprints = {{L"HN654x301x14x22", L"ix"},
+                                                                     {L"HN654x301x14x22", L"iy"}};
+  int compared = 0;
+  for (const CatalogueSection& s : Shipped().Sections()) {
+    const std::vector<ComputedAgainstListed> rows = CompareWithDimensions(s);
+    if (s.series[0] != L'H') {
+      EXPECT_TRUE(rows.empty());
+      continue;
+    }
+    ASSERT_EQ(7u, rows.size()) << ToUtf8(s.name);
+    for (const ComputedAgainstListed& row : rows) {
+      if (misprints.count({s.name, row.symbol})) {
+        EXPECT_GT(row.Deviation(), 0.01);
+        continue;
+      }
+      EXPECT_LE(row.Deviation(), 0.01) << ToUtf8(s.name) << " " << ToUtf8(row.symbol) << " listed " << row.listed
+                                       << " computed " << row.computed;
+    }
+    ++compared;
+  }
+  EXPECT_EQ(130, compared);
+  // HW200x200x8x12 by hand: A = 2·200·12 + 176·8 + (4 − π)·13² = 6353.1 mm²
+  const std::vector<ComputedAgainstListed> hw = CompareWithDimensions(Named(L"HW200x200x8x12"));
+  EXPECT_NEAR((4800 + 1408 + (4 - std::numbers::pi) * 169) / 100, hw[0].computed, 1e-3);
+}
+
+// An equal angle of plates against the table: the root fillet and toe roundings make the difference.
+TEST(SectionCatalogue, AngleFromPlatesAgreesWithTheTableWithinTheFilletsEffect) {
+  const CatalogueSection& L100 = Named(L"L100x10");
+  const double filletArea = 12 * 12 * (1 - std::numbers::pi / 4);                    // root fillet r = 12
+  const double toeArea = 2 * (10.0 / 3) * (10.0 / 3) * (1 - std::numbers::pi / 4);  // two toes r1 = d/3
+  const SectionProperties plates = ComputeSectionProperties({SectionShape::Angle, {100, 100, 10, 0}, {}});
+  EXPECT_NEAR(L100.Find(L"A")->value * 100, plates.A, filletArea);
+  EXPECT_NEAR(L100.Find(L"A")->value * 100, plates.A + filletArea - toeArea, 0.5);
+
+  const SectionProperties p = ComputeSectionProperties(CatalogueSectionInput(L100));
+  const std::pair<const wchar_t*, double> computed[] = {
+      {L"A", p.A / 100}, {L"Ix", p.Ix / 1e4}, {L"Ix0", p.I1 / 1e4}, {L"Iy0", p.I2 / 1e4}, {L"z0", p.xc / 10},
+      {L"ix", p.ix / 10}};
+  for (auto [symbol, value] : computed) {
+    EXPECT_NEAR(L100.Find(symbol)->value, value, L100.Find(symbol)->value * 0.01) << ToUtf8(symbol);
+  }
+  EXPECT_NEAR(45, p.alpha, 1e-9);
+  // An unequal angle's principal axis: tan α of the table.
+  const CatalogueSection& L63 = Named(L"L63x40x5");
+  const SectionProperties u = ComputeSectionProperties(CatalogueSectionInput(L63));
+  EXPECT_NEAR(L63.Find(L"tanα")->value, std::tan(u.alpha * std::numbers::pi / 180), 0.01);
+}
+
+TEST(SectionCatalogue, ReportsMissingAndDamagedTablesAndReadsTheRest) {
+  const fs::path folder = TestHome() + "catalogue/";
+  fs::create_directories(folder);
+  for (const char* file : {"i_beams.csv", "channels.csv", "angles_equal.csv"}) {
+    fs::copy_file(fs::path(ShippedFolder()) / file, folder / file);
+  }
+  // A row cut short, and a table whose value is no number.
+  std::ofstream(folder / "channels.csv", std::ios::app) << "[99,1,2\n";
+  {
+    std::ifstream in(fs::path(ShippedFolder()) / "angles_unequal.csv");
+    std::string header, row;
+    std::getline(in, header);
+    std::getline(in, row);
+    std::ofstream(folder / "angles_unequal.csv") << header << "\n" << row.replace(row.find(','), 1, ",x") << "\n";
+  }
+  fs::create_directory(folder / "h_sections.csv");  // not a file
+  SectionCatalogue catalogue;
+  std::vector<std::wstring> errors;
+  catalogue.Load(folder.wstring(), errors);
+  ASSERT_EQ(3u, errors.size());
+  EXPECT_EQ(L"channels.csv 第 43 行：有 3 项，应为 19 项。", errors[0]);
+  EXPECT_EQ(L"angles_unequal.csv 第 2 行：“B_mm” 的值“x25”不是数字。", errors[1]);
+  EXPECT_EQ(L"h_sections.csv：不是普通文件。", errors[2]);
+  EXPECT_EQ(45u + 114u, catalogue.Sections().size());
+
+  // Tables that are empty, bare headers, binary or of unknown columns: each refused, nothing read.
+  const std::string garbage[] = {"", "name,h_mm,standard\n", std::string("\x00\xff\xfe,\x01\n1,2\n", 10),
+                                 "name,h_furlong,standard\nI1,3,x\n" + std::string(5000, 'x')};
+  for (const std::string& content : garbage) {
+    std::ofstream(folder / "i_beams.csv", std::ios::binary | std::ios::trunc) << content;
+    errors.clear();
+    catalogue.Load(folder.wstring(), errors);
+    ASSERT_EQ(4u, errors.size());
+    EXPECT_EQ(0u, errors[0].find(L"i_beams.csv")) << ToUtf8(errors[0]);
+    EXPECT_LT(errors[0].size(), 120u);
+    EXPECT_EQ(114u, catalogue.Sections().size());
+  }
+
+  errors.clear();
+  catalogue.Load(FromUtf8(TestHome() + "nowhere/"), errors);
+  ASSERT_EQ(5u, errors.size());
+  EXPECT_EQ(L"i_beams.csv：文件不存在。", errors[0]);
+  EXPECT_TRUE(catalogue.Sections().empty());
+}
+
+TEST(SectionCatalogue, ReportShowsComputedBesideListedWhereTheyDifferByMoreThanOnePercent) {
+  const SectionReport report = ReportOf(Named(L"HN654x301x14x22"));
+  EXPECT_EQ((std::vector<std::wstring>{L"按尺寸计算 ix = 27.0395 cm，与表列值 27.4 cm 相差 1.3%。",
+                                       L"按尺寸计算 iy = 6.7382 cm，与表列值 6.81 cm 相差 1.1%。"}),
+            report.notes);
+  EXPECT_TRUE(ReportOf(Named(L"I20a")).notes.empty());  // sloping flanges: not compared
+}
+
+// HW200x200x8x12 by hand: plates Zx = 2·200·12·94 + 8·176²/4 = 513152 mm³, and each of the four
+// fillets (area r²(1 − π/4), centroid r(10 − 3π)/(12 − 3π) from the flange and web faces) adds its
+// area times its distance 100 − 12 − that; J = (2·200·12³ + 188·8³)/3 = 262485.33 mm⁴ (no fillets).
+TEST(SectionCatalogue, ReportAddsThePlasticModuliAndTorsionOfHSections) {
+  const SectionReport report = ReportOf(Named(L"HW200x200x8x12"));
+  auto find = [&](const wchar_t* symbol) {
+    for (const ReportLine& line : report.properties) {
+      if (line.symbol == symbol) return line;
+    }
+    return ReportLine{};
+  };
+  EXPECT_EQ(L"cm³", find(L"Zx").unit);
+  const double pi = std::numbers::pi, fillet = 169 * (1 - pi / 4), offset = 13 * (10 - 3 * pi) / (12 - 3 * pi);
+  EXPECT_NEAR((513152 + 4 * fillet * (88 - offset)) / 1e3, std::stod(find(L"Zx").value), 0.01);
+  EXPECT_NEAR(26.2485, std::stod(find(L"J").value), 1e-3);
+  EXPECT_EQ(L"按尺寸计算，薄壁开口截面公式 Σl·t³/3，未计圆角", find(L"J").note);
+  EXPECT_EQ(L"", ReportOf(Named(L"I20a")).properties.back().note);  // listed values only
+}
