@@ -68,5 +68,11 @@ DriverRun RunHeadless(const std::string& command, const std::vector<std::string>
 }
 
 DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps) {
+  if (pngFile.empty()) {
+    DriverRun run;
+    run.exitCode = 2;
+    run.error = "no file name for the picture";
+    return run;
+  }
   return Run(command, steps, pngFile);
 }

@@ -27,9 +27,10 @@ class StepDriver : public CHeadlessDriver {
   bool HasStepsLeft() const { return !m_steps.empty(); }
   // A picture was asked for and no window was left open to take it from.
   bool ShotMissing() const { return !m_shotFile.empty() && !m_shotTaken; }
+  // The steps not applied, and the step being applied as the user wrote it, for error lines:
+  // a long text is cut.
   std::string StepsLeft() const;
-  // The step being applied, as the user wrote it (for error messages).
-  const std::string& CurrentStep() const { return m_current; }
+  std::string CurrentStep() const;
   int CurrentStepNumber() const { return m_stepNumber; }
 
  private:

@@ -37,6 +37,22 @@ TEST(Driver, RefusesUnknownCommandsStepsAndControls) {
   }
 }
 
+// An error line names the step, but a long step text is cut, at a character boundary.
+TEST(Driver, ErrorLinesCutLongStepTexts) {
+  std::string longText;
+  while (longText.size() < 20000) longText += "长";
+  const DriverRun badNumber = RunHeadless("QFCHG", {"click", longText});
+  EXPECT_NE(badNumber.error.find("step 1 (click 长长"), std::string::npos) << badNumber.error.substr(0, 400);
+  const DriverRun left = RunHeadless("QFCHG", {"cancel", "type", "433", longText});
+  EXPECT_NE(left.error.find("steps left when the command returned: type 433 长长"), std::string::npos)
+      << left.error.substr(0, 400);
+  for (const DriverRun& run : {badNumber, left}) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_LT(run.error.size(), 400u) << run.error.substr(0, 400);
+    EXPECT_NE(run.error.find("长长…"), std::string::npos) << run.error.substr(0, 400);
+  }
+}
+
 TEST(Driver, AStepThatFailsEndsTheCommandSoTheNextOneRuns) {
   EXPECT_EQ(RunHeadless("QFCHG", {"click", "4711"}).exitCode, 1);
   const DriverRun next = Drive("NCHF", {"click", "224", "show", "563"});
@@ -76,6 +92,10 @@ TEST(Driver, ShotWritesAPicture) {
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_NE(none.error.find("no picture"), std::string::npos) << none.error;
   EXPECT_FALSE(std::filesystem::exists(closed));
+
+  const DriverRun unnamed = RunShot("KZHDJ", "", {});
+  EXPECT_EQ(unnamed.exitCode, 2);
+  EXPECT_NE(unnamed.error.find("no file name"), std::string::npos) << unnamed.error;
 }
 
 // The application itself, as a user starts it.
