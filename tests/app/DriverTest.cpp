@@ -121,14 +121,26 @@ TEST(Application, ListsTheToolsInRegistrationOrder) {
   EXPECT_EQ(output, expected);
 }
 
-TEST(Application, AStoreThatIsNoDatabaseStopsTheStartWithoutTouchingIt) {
+// A store.sqlite that is no database is set aside with its bytes; the tool runs on a fresh store
+// and says where the old file is, once.
+TEST(Application, AStoreThatIsNoDatabaseIsSetAsideAndTheToolRuns) {
   const std::string store = TestHome() + "store.sqlite";
   std::ofstream(store) << "not a database, the user's own file";
   std::string output;
-  EXPECT_NE(RunVemo("list", output), 0);
-  EXPECT_NE(output.find("store.sqlite"), std::string::npos) << output;
-  std::ifstream in(store);
+  EXPECT_EQ(RunVemo("run NCHF type 559 3 ok", output), 0) << output;
+  const size_t notice = output.find("存储文件已损坏，已移到一旁：\\r\\n" + store + ".damaged-");
+  EXPECT_NE(notice, std::string::npos) << output;
+  EXPECT_EQ(output.find("存储文件已损坏", notice + 1), std::string::npos) << "told once";
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(TestHome()))
+    if (entry.path().filename().string().rfind("store.sqlite.damaged-", 0) == 0) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream in(aside[0]);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, the user's own file");
+  output.clear();
+  EXPECT_EQ(RunVemo("run NCHF show 559", output), 0) << output;
+  EXPECT_NE(output.find("\"text\":\"3\""), std::string::npos) << output;
+  EXPECT_EQ(output.find("msgbox"), std::string::npos) << output;
 }
 
 TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
