@@ -201,6 +201,7 @@ BOOL OpenAt(const std::string& path, std::string& cause) {
 // The store ready for use, opened at its first use; a set-aside notice is shown here.
 BOOL EnsureOpen(std::string& cause) {
   const BOOL open = CVemoSave::IsOpen() || OpenAt(DefaultPath(), cause);
+  if (open) g_reportedOpenFailure.clear();
   if (!g_setAsideNotice.empty()) AfxMessageBox(std::exchange(g_setAsideNotice, {}).c_str(), MB_OK | MB_ICONWARNING);
   return open;
 }

@@ -292,6 +292,25 @@ class OtherWriter {
 
 }  // namespace
 
+// A default store that cannot be opened is reported once to the reads of a record, and again to
+// each "确定".
+TEST_F(StoreTest, AStoreThatCannotBeOpenedIsReportedOnceToReads) {
+  CVemoSave::Close();
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  RecordingDriver driver;
+  double d = 0;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(CVemoSave::GetValue(Key(i), d, 2.0));
+  EXPECT_EQ(d, 2.0);
+  ASSERT_EQ(driver.messages.size(), 1u);
+  EXPECT_EQ(driver.messages[0].rfind(L"打开存储失败[CVemoSave]\r\n存储文件：" + FromUtf8(path) + L"\r\n原因：", 0), 0u)
+      << ToUtf8(driver.messages[0]);
+  EXPECT_FALSE(CVemoSave::WriteAll([] { CVemoSave::SetValue(Key(0), 1.0); }));
+  ASSERT_EQ(driver.messages.size(), 2u);
+  EXPECT_EQ(driver.messages[1].rfind(L"保存数据失败[CVemoSave]\r\n存储文件：" + FromUtf8(path), 0), 0u)
+      << ToUtf8(driver.messages[1]);
+}
+
 TEST_F(StoreTest, FailedWriteIsReportedAndReturnsFalse) {
   ASSERT_TRUE(CVemoSave::SetValue(L"QFCHG/Coef1", 1.5));
   RecordingDriver driver;
