@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -177,6 +178,12 @@ BOOL OpenAt(const std::string& path, std::string& cause) {
   if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
   if (folderError) {
     cause = "无法建立存储所在的文件夹（" + folderError.message() + "）";
+    return FALSE;
+  }
+  // A FIFO or device would make SQLite wait or read what is no store.
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    cause = "存储文件不是普通文件（管道、设备或文件夹）";
     return FALSE;
   }
   Store store;

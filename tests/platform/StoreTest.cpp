@@ -261,13 +261,18 @@ TEST_F(StoreTest, ADamagedStoreIsSetAsideAndReplaced) {
   }
 }
 
-TEST_F(StoreTest, FolderInPlaceOfTheFileFailsOpen) {
+TEST_F(StoreTest, AFolderOrFifoInPlaceOfTheFileFailsOpenWithoutWaiting) {
   CVemoSave::Close();
   const std::string folder = TestHome() + "folder.sqlite";
+  const std::string fifo = TestHome() + "fifo.sqlite";
   std::filesystem::create_directories(folder);
-  std::string error;
-  EXPECT_FALSE(CVemoSave::Open(folder, error));
-  EXPECT_NE(error.find(folder), std::string::npos) << error;
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& name : {folder, fifo}) {
+    std::string error;
+    EXPECT_FALSE(CVemoSave::Open(name, error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_NE(error.find("不是普通文件"), std::string::npos) << error;
+  }
 }
 
 namespace {
