@@ -56,7 +56,7 @@ std::string Cause(int error) {
     case EDQUOT:
       return "the disk quota is used up";
     case EFBIG:
-      return "the file is larger than the folder allows";
+      return "the file would exceed the allowed file size";
     case EACCES:
     case EPERM:
       return "the folder is not writable";

@@ -146,7 +146,7 @@ TEST_F(DataFolderTest, ASeedThatFailsHalfWayLeavesNothing) {
   WriteFile(share / "QuakeFortify.dat", towns);
   const std::string error = PrepareWithFileLimit(5000);
   EXPECT_NE(error.find("QuakeFortify.dat"), std::string::npos) << error;
-  EXPECT_NE(error.find("larger than the folder allows"), std::string::npos) << error;
+  EXPECT_NE(error.find("exceed the allowed file size"), std::string::npos) << error;
   ASSERT_TRUE(fs::exists(data));
   for (const std::string& name : Names(data)) EXPECT_EQ(name, "Sections.db") << "left behind";
 
