@@ -4,10 +4,8 @@
 
 #include <mfc/Module.h>
 #include <orba/OrbaPath.h>
-#include <vemo/CVemoSave.h>
 
 bool StartHost(std::string& error) {
-  if (!CVemoSave::IsOpen() && !CVemoSave::OpenDefault(error)) return false;
   gKel_GetOrbaPath(ORBA_PATH_DATA);
   error = OrbaPathError();
   return error.empty();

@@ -4,7 +4,8 @@
 
 #include <mfc/WinTypes.h>
 
-// Opens the store and prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays).
+// Prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays). The store opens at
+// its first use, where a failure or a damaged store set aside is shown to the user.
 bool StartHost(std::string& error);
 // The API release the host speaks, as a module's acrxGetApiVersion reports it.
 constexpr int kHostApiVersion = 0x120000;

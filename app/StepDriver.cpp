@@ -32,6 +32,17 @@ bool Usable(HWND control) {
   return true;
 }
 
+// A step text as an error line shows it: at most kShownStepBytes bytes, cut at a UTF-8 character
+// boundary, with the number of bytes left out.
+constexpr size_t kShownStepBytes = 80;
+
+std::string Shortened(const std::string& text) {
+  if (text.size() <= kShownStepBytes) return text;
+  size_t cut = kShownStepBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "… (" + std::to_string(text.size() - cut) + " more bytes)";
+}
+
 bool IsReadOnly(HWND control) {
   if (auto* e = qobject_cast<QLineEdit*>(control->widget.data())) return e->isReadOnly();
   if (auto* e = qobject_cast<QPlainTextEdit*>(control->widget.data())) return e->isReadOnly();
@@ -53,8 +64,10 @@ int StepDriver::MessageBox(const CString& text, UINT type) {
 std::string StepDriver::StepsLeft() const {
   std::string out;
   for (const std::string& s : m_steps) out += (out.empty() ? "" : " ") + s;
-  return out;
+  return Shortened(out);
 }
+
+std::string StepDriver::CurrentStep() const { return Shortened(m_current); }
 
 std::string StepDriver::Next(const char* what) {
   if (m_steps.empty()) throw StepError(std::string("missing ") + what);
@@ -70,7 +83,7 @@ int StepDriver::NextInt(const char* what) {
   errno = 0;
   const long value = std::strtol(token.c_str(), &end, 10);
   if (token.empty() || *end || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-    throw StepError(std::string("not a number for ") + what + ": " + token);
+    throw StepError(std::string("not a number for ") + what + ": " + Shortened(token));
   return static_cast<int>(value);
 }
 

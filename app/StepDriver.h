@@ -38,9 +38,10 @@ class StepDriver : public CHeadlessDriver, public CalcSheetSink {
   bool ShotMissing() const { return !m_product.shotFile.empty() && !m_shotTaken; }
   // A sheet was asked for and no frame was left open to make it in.
   bool SheetMissing() const { return !m_product.sheetFile.empty() && !m_sheetWritten; }
+  // The steps not applied, and the step being applied as the user wrote it, for error lines:
+  // a long text is cut.
   std::string StepsLeft() const;
-  // The step being applied, as the user wrote it (for error messages).
-  const std::string& CurrentStep() const { return m_current; }
+  std::string CurrentStep() const;
   int CurrentStepNumber() const { return m_stepNumber; }
 
  private:

@@ -1,6 +1,12 @@
 #include "CQuakeFortifyDataList.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include <mfc/MessageBox.h>
@@ -14,13 +20,56 @@ namespace {
 // memory that cannot be had rather than allocated (a real file has one entry per province).
 constexpr DWORD kMaxIndexCount = 65536;
 
-// Opens the file anew for reading and writing; it must exist and is never created.
-FILE* OpenFortifyFile() {
-  const CString strPath = gKel_GetOrbaPath(2) + L"QuakeFortify.dat";
-  return std::fopen(ToUtf8(strPath.str()).c_str(), "rb+");
+CString FortifyPath() { return gKel_GetOrbaPath(2) + L"QuakeFortify.dat"; }
+
+// Opens the file anew for reading and writing; it must exist and is never created. A link, FIFO,
+// device or folder at its name is no town database: it is refused (bNotRegular) without
+// following it or waiting on it.
+FILE* OpenFortifyFile(BOOL& bNotRegular) {
+  bNotRegular = FALSE;
+  const int fd = open(ToUtf8(FortifyPath().str()).c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    bNotRegular = errno == ELOOP || errno == EISDIR;
+    return nullptr;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    bNotRegular = TRUE;
+    close(fd);
+    return nullptr;
+  }
+  FILE* pFile = fdopen(fd, "rb+");
+  if (!pFile) close(fd);
+  return pFile;
+}
+
+// The operation's message, and for a file that is refused the reason on a line of its own.
+void ShowFailure(LPCTSTR text, LPCTSTR reason = nullptr) {
+  CString message = text;
+  if (reason) message += CString(L"\r\n") + FortifyPath() + L" " + reason;
+  AfxMessageBox(message, MB_OK);
+}
+
+void ShowOpenFailure(LPCTSTR text, BOOL bNotRegular) {
+  ShowFailure(text, bNotRegular ? L"不是普通文件（符号链接、管道、设备或文件夹），未打开。" : nullptr);
 }
 
 BOOL ReadBlock(FILE* pFile, BYTE* pBytes, size_t size) { return std::fread(pBytes, 1, size, pFile) == size; }
+
+// The index agrees with the header: the groups' counts add up to DataCount.
+BOOL IndexMatchesHead(const CArray<QuakeFortifyIndex>& index, DWORD dataCount) {
+  if (index.GetSize() == 0) return TRUE;
+  long long sum = 0;
+  for (const QuakeFortifyIndex& entry : index) {
+    if (entry.Count < 0) return FALSE;
+    sum += entry.Count;
+  }
+  return sum == dataCount;
+}
+
+// Bytes of the header before the last query: texts and counts, never changed by the program.
+constexpr size_t kFixedHeadBytes = 84;
 
 }  // namespace
 
@@ -35,15 +84,16 @@ void CQuakeFortifyDataList::RemoveAllData() {
 }
 
 int CQuakeFortifyDataList::OnInitData() {
-  FILE* pFile = OpenFortifyFile();
+  m_bLoaded = FALSE;
+  BOOL bNotRegular;
+  FILE* pFile = OpenFortifyFile(bNotRegular);
   if (!pFile) {
-    AfxMessageBox(L"打开文件失败[OnInitData]", MB_OK);
+    ShowOpenFailure(L"打开文件失败[OnInitData]", bNotRegular);
     return 0;
   }
 
   // A file that ends inside the header or the index is refused. Head is taken once it has been
-  // read whole, so that the header write puts back what the file holds; Index only once every
-  // entry has been read.
+  // read whole, Index only once every entry has been read.
   BYTE headBytes[QUAKE_HEAD_SIZE];
   if (!ReadBlock(pFile, headBytes, sizeof headBytes)) {
     std::fclose(pFile);
@@ -51,7 +101,6 @@ int CQuakeFortifyDataList::OnInitData() {
     return 0;
   }
   QuakeDecodeHead(headBytes, Head);
-  m_bHeadLoaded = TRUE;
 
   CArray<QuakeFortifyIndex> index;
   try {
@@ -74,6 +123,8 @@ int CQuakeFortifyDataList::OnInitData() {
   }
 
   Index = index;
+  std::memcpy(m_headBytes, headBytes, sizeof headBytes);
+  m_bLoaded = TRUE;
 
   if (std::fclose(pFile) != 0) AfxMessageBox(L"关闭文件文件失败[]OnInitData", MB_OK);
   return 1;
@@ -82,9 +133,10 @@ int CQuakeFortifyDataList::OnInitData() {
 int CQuakeFortifyDataList::ReadFromDisk() {
   RemoveAllData();
 
-  FILE* pFile = OpenFortifyFile();
+  BOOL bNotRegular;
+  FILE* pFile = OpenFortifyFile(bNotRegular);
   if (!pFile) {
-    AfxMessageBox(L"文件指针为空[ReadFromDisk]", MB_OK);
+    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", bNotRegular);
     return 0;
   }
 
@@ -117,18 +169,32 @@ int CQuakeFortifyDataList::ReadFromDisk() {
 }
 
 int CQuakeFortifyDataList::WriteHeadToDisk() {
-  // Only a header that was read whole is written back: an empty one would put empty texts and
-  // zero counts over a file whose header could not be read.
-  FILE* pFile = m_bHeadLoaded ? OpenFortifyFile() : nullptr;
+  // Only into the file that loaded as a town database: a damaged file (its loading failed with a
+  // message of its own), or one whose index contradicts its header, keeps its bytes.
+  if (m_bLoaded && !IndexMatchesHead(Index, Head.DataCount)) {
+    ShowFailure(L"文件指针为空[ReadFromDisk]", L"的分组索引与文件头的记录数不符，文件头未写回。");
+    return 0;
+  }
+  BOOL bNotRegular = FALSE;
+  FILE* pFile = m_bLoaded ? OpenFortifyFile(bNotRegular) : nullptr;
   if (!pFile) {
-    AfxMessageBox(L"文件指针为空[ReadFromDisk]", MB_OK);
+    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", bNotRegular);
+    return 0;
+  }
+  // A file put in its place since loading (its fixed header bytes differ) is not written either.
+  BYTE headBytes[QUAKE_HEAD_SIZE];
+  if (!ReadBlock(pFile, headBytes, sizeof headBytes) ||
+      std::memcmp(headBytes, m_headBytes, kFixedHeadBytes) != 0) {
+    std::fclose(pFile);
+    ShowFailure(L"文件指针为空[ReadFromDisk]", L"读入后已被替换或改动，文件头未写回。");
     return 0;
   }
 
-  BYTE headBytes[QUAKE_HEAD_SIZE];
+  std::memcpy(headBytes, m_headBytes, sizeof headBytes);
   QuakeEncodeHead(Head, headBytes);
   // A short write counts as a failed close: the header is on disk only when both succeed.
-  const BOOL bWritten = std::fwrite(headBytes, 1, sizeof headBytes, pFile) == sizeof headBytes;
+  const BOOL bWritten = std::fseek(pFile, 0, SEEK_SET) == 0 &&
+                        std::fwrite(headBytes, 1, sizeof headBytes, pFile) == sizeof headBytes;
   if (std::fclose(pFile) != 0 || !bWritten) {
     AfxMessageBox(L"关闭文件文件失败[ReadFromDisk]", MB_OK);
     return 0;

@@ -4,6 +4,7 @@
 #include <mfc/CArray.h>
 
 #include "QuakeFortifyData.h"
+#include "QuakeFortifyFile.h"
 
 class CQuakeFortifyDataList {
  public:
@@ -17,7 +18,8 @@ class CQuakeFortifyDataList {
   int OnInitData();
   // Loads the town list; runs after OnInitData, whose counts it uses.
   int ReadFromDisk();
-  // Writes Head back into the first 159 bytes of the file; the rest is left as it is.
+  // Writes Head back into the first 159 bytes of the file; the rest is left as it is. Fields not
+  // changed since loading keep their bytes.
   int WriteHeadToDisk();
 
   QuakeFortifyHead Head;
@@ -27,5 +29,7 @@ class CQuakeFortifyDataList {
  private:
   void RemoveAllData();
 
-  BOOL m_bHeadLoaded = FALSE;
+  // Whether OnInitData read header and index whole, and the header's bytes as it read them.
+  BOOL m_bLoaded = FALSE;
+  BYTE m_headBytes[QUAKE_HEAD_SIZE] = {};
 };

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include <vemo/TextConvert.h>
@@ -70,7 +71,13 @@ void ReadText(const BYTE* pBytes, Field field, wchar_t (&text)[N]) {
   WideCharConvert(text, bytes.c_str(), N);
 }
 
-void WriteText(BYTE* pBytes, Field field, const wchar_t* text) {
+// Writes the text into its field unless the field already reads as that text: the bytes of a
+// field the program did not change stay as they were, even bytes that are not valid GBK.
+template <size_t N>
+void WriteText(BYTE* pBytes, Field field, const wchar_t (&text)[N]) {
+  wchar_t asRead[N];
+  ReadText(pBytes, field, asRead);
+  if (std::wcsncmp(asRead, text, N) == 0) return;
   char buffer[64] = {};
   static_assert(sizeof buffer > 60, "room for the widest text field");
   MuitByteConvert(buffer, text, field.width);

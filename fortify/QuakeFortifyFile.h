@@ -13,8 +13,10 @@ constexpr size_t QUAKE_INDEX_SIZE = 40;
 constexpr size_t QUAKE_DATA_SIZE = 191;
 
 // Each decoder reads exactly its block's bytes; a text field without a zero byte ends at the
-// field's end. The encoder writes the multibyte (GBK) form of each text, shortened at a
-// character boundary to leave room for the terminator; the bytes after it are zero.
+// field's end. The encoder works on the header's bytes as read: a field whose value in head
+// differs from what its bytes read as gets the multibyte (GBK) form of the text, shortened at a
+// character boundary to leave room for the terminator, the bytes after it zero; every other
+// field keeps its bytes.
 void QuakeDecodeHead(const BYTE* pBytes, QuakeFortifyHead& head);
 void QuakeEncodeHead(const QuakeFortifyHead& head, BYTE* pBytes);
 void QuakeDecodeIndex(const BYTE* pBytes, QuakeFortifyIndex& index);

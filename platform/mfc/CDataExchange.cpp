@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -24,7 +25,8 @@ bool ParseDouble(const CString& text, double& value) {
   if (IsBlank(start)) return false;
   wchar_t* end = nullptr;
   const double v = std::wcstod(start, &end);
-  if (end == start || !IsBlank(end)) return false;
+  // "nan", "inf" and a text beyond the range of a double ("1e999") are no numbers to compute with.
+  if (end == start || !IsBlank(end) || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

@@ -15,7 +15,7 @@ class CDataExchange {
   [[noreturn]] void Fail();
 };
 
-// Doubles show with %.15g and read back only when the whole text (blanks aside) is a number;
+// Doubles show with %.15g and read back only when the whole text (blanks aside) is a finite number;
 // otherwise the message "请输入一个数字。" is shown, the member keeps its value and the exchange fails.
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);

@@ -8,7 +8,8 @@ enum OrbaPathType {
   ORBA_PATH_DATA = 2,   // $VEMO_HOME/data: the data folder, seeded with the shipped files
 };
 
-// The folder of the given type, ending in '/'. The data folder is created and seeded on first use;
+// The folder of the given type, ending in '/'. The data folder is created and seeded on first use (each
+// shipped file it lacks copied whole through a checked temporary file, or not at all);
 // when that fails the text is still returned and OrbaPathError() says why.
 CString gKel_GetOrbaPath(OrbaPathType type);
 CString gKel_GetOrbaPath(int type);

@@ -1,7 +1,5 @@
 #include "CVemoParam.h"
 
-#include <string>
-
 #include "CVemoMainInfo.h"
 #include "CVemoSave.h"
 
@@ -14,16 +12,9 @@ CVemoParam& CVemoParam::operator=(const CVemoParam& other) {
   return *this;
 }
 
-namespace {
-BOOL StoreReady() {
-  std::string error;
-  return CVemoSave::IsOpen() || CVemoSave::OpenDefault(error);
-}
-}  // namespace
+int CVemoParam::ReadParam(const CString& /*key*/) { return CVemoSave::Ready(); }
 
-int CVemoParam::ReadParam(const CString& /*key*/) { return StoreReady(); }
-
-int CVemoParam::WriteParam(const CString& /*key*/) { return StoreReady(); }
+int CVemoParam::WriteParam(const CString& /*key*/) { return CVemoSave::Ready(); }
 
 int CVemoParam::Calculate() { return TRUE; }
 

@@ -1,6 +1,8 @@
-// The host's keyed store: typed values in SQLite under $VEMO_HOME/store.sqlite.
-// A stored double reads back bit for bit; each SetValue is durable when it returns.
+// The host's keyed store: typed values in SQLite under $VEMO_HOME/store.sqlite, opened at its
+// first use. A stored double reads back bit for bit. WriteAll stores a tool's record in one
+// transaction; a SetValue outside it is durable when it returns.
 #pragma once
+#include <functional>
 #include <string>
 
 #include <mfc/CString.h>
@@ -11,12 +13,22 @@ class CVemoSave {
   static BOOL GetValue(const CString& key, double& value, double defaultValue);
   static BOOL GetValue(const CString& key, int& value, int defaultValue);
   static BOOL GetValue(const CString& key, CString& value, const CString& defaultValue);
-  // A failed write is reported to the user and returns FALSE.
+  // A failed write returns FALSE; outside WriteAll it is reported to the user.
   static BOOL SetValue(const CString& key, double value);
   static BOOL SetValue(const CString& key, int value);
   static BOOL SetValue(const CString& key, const CString& value);
 
-  // Host side: opens (creating if needed) the store file; FALSE with error when it cannot.
+  // Runs write (a tool's WriteParam) in one transaction: every value it sets is stored, or none.
+  // Another process holding the store is waited for a few seconds. A failure shows one message
+  // naming the store and the reason and returns FALSE.
+  static BOOL WriteAll(const std::function<void()>& write);
+  // Opens the default store unless one is open. A store that cannot be opened is reported to the
+  // user (once for the same reason), and so is a damaged one that was set aside.
+  static BOOL Ready();
+
+  // Host side: opens (creating if needed) the store file; FALSE with error when it cannot. A file
+  // that is no sound store (it fails the integrity check) is set aside under its name with a
+  // timestamp, never deleted, and a fresh store made in its place; the user is told at the next use.
   static BOOL Open(const std::string& path, std::string& error);
   static BOOL OpenDefault(std::string& error);
   static void Close();

@@ -13,6 +13,7 @@
 #include "CVemoMainInfo.h"
 #include "CVemoParam.h"
 #include "PageSheet.h"
+#include "CVemoSave.h"
 
 CVemoWorkDlg::CVemoWorkDlg(CWnd*) {}
 
@@ -117,7 +118,7 @@ void CVemoWorkDlg::OnFrameOK() {
   std::vector<CVemoCaltDlg*> pages;
   for (const Page& page : m_pages) pages.push_back(page.pPage);
   if (!VerifyPages(pages, m_pParam)) return;
-  if (m_pParam) m_pParam->WriteParam(m_strCaltType);
+  if (m_pParam && !CVemoSave::WriteAll([this] { m_pParam->WriteParam(m_strCaltType); })) return;
   m_window->EndDialog(IDOK);
 }
 

@@ -37,6 +37,22 @@ TEST(Driver, RefusesUnknownCommandsStepsAndControls) {
   }
 }
 
+// An error line names the step, but a long step text is cut, at a character boundary.
+TEST(Driver, ErrorLinesCutLongStepTexts) {
+  std::string longText;
+  while (longText.size() < 20000) longText += "长";
+  const DriverRun badNumber = RunHeadless("QFCHG", {"click", longText});
+  EXPECT_NE(badNumber.error.find("step 1 (click 长长"), std::string::npos) << badNumber.error.substr(0, 400);
+  const DriverRun left = RunHeadless("QFCHG", {"cancel", "type", "433", longText});
+  EXPECT_NE(left.error.find("steps left when the command returned: type 433 长长"), std::string::npos)
+      << left.error.substr(0, 400);
+  for (const DriverRun& run : {badNumber, left}) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_LT(run.error.size(), 400u) << run.error.substr(0, 400);
+    EXPECT_NE(run.error.find("长长…"), std::string::npos) << run.error.substr(0, 400);
+  }
+}
+
 TEST(Driver, AStepThatFailsEndsTheCommandSoTheNextOneRuns) {
   EXPECT_EQ(RunHeadless("QFCHG", {"click", "4711"}).exitCode, 1);
   const DriverRun next = Drive("NCHF", {"click", "224", "show", "563"});
@@ -76,6 +92,10 @@ TEST(Driver, ShotWritesAPicture) {
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_NE(none.error.find("no picture"), std::string::npos) << none.error;
   EXPECT_FALSE(std::filesystem::exists(closed));
+
+  const DriverRun unnamed = RunShot("KZHDJ", "", {});
+  EXPECT_EQ(unnamed.exitCode, 2);
+  EXPECT_NE(unnamed.error.find("no file name"), std::string::npos) << unnamed.error;
 }
 
 // The application itself, as a user starts it.
@@ -155,14 +175,26 @@ TEST(Application, StepsThatLookLikeQtOptionsAreTexts) {
   EXPECT_NE(output.find("unknown step"), std::string::npos) << output;
 }
 
-TEST(Application, AStoreThatIsNoDatabaseStopsTheStartWithoutTouchingIt) {
+// A store.sqlite that is no database is set aside with its bytes; the tool runs on a fresh store
+// and says where the old file is, once.
+TEST(Application, AStoreThatIsNoDatabaseIsSetAsideAndTheToolRuns) {
   const std::string store = TestHome() + "store.sqlite";
   std::ofstream(store) << "not a database, the user's own file";
   std::string output;
-  EXPECT_NE(RunVemo("list", output), 0);
-  EXPECT_NE(output.find("store.sqlite"), std::string::npos) << output;
-  std::ifstream in(store);
+  EXPECT_EQ(RunVemo("run NCHF type 559 3 ok", output), 0) << output;
+  const size_t notice = output.find("存储文件已损坏，已移到一旁：\\r\\n" + store + ".damaged-");
+  EXPECT_NE(notice, std::string::npos) << output;
+  EXPECT_EQ(output.find("存储文件已损坏", notice + 1), std::string::npos) << "told once";
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(TestHome()))
+    if (entry.path().filename().string().rfind("store.sqlite.damaged-", 0) == 0) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream in(aside[0]);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, the user's own file");
+  output.clear();
+  EXPECT_EQ(RunVemo("run NCHF show 559", output), 0) << output;
+  EXPECT_NE(output.find("\"text\":\"3\""), std::string::npos) << output;
+  EXPECT_EQ(output.find("msgbox"), std::string::npos) << output;
 }
 
 TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {

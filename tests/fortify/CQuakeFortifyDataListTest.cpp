@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <fortify/CQuakeFortifyDataList.h>
+#include <tests/support/TestSupport.h>
 #include <vemo/TextConvert.h>
 
 #include "FortifyFixture.h"
@@ -15,6 +19,11 @@
 namespace {
 
 using Messages = std::vector<std::wstring>;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<std::wstring> Cities(const CQuakeFortifyDataList& list) {
   std::vector<std::wstring> cities;
@@ -295,42 +304,129 @@ TEST_F(CQuakeFortifyDataListTest, WriteProtectedFileCannotBeLoaded) {
   EXPECT_EQ(m_recorder.messages, Messages{L"打开文件失败[OnInitData]"});
 }
 
-// After a failed load, a header read whole is written back as read, with the new last query;
-// a header cut short is not written over the file it came from.
-TEST_F(CQuakeFortifyDataListTest, HeaderWriteAfterAFailedLoad) {
+// The header goes back only into a file that loaded as a town database: after a failed load the
+// file keeps every byte.
+TEST_F(CQuakeFortifyDataListTest, ADamagedFileKeepsItsBytes) {
   FortifyBytes corrupt;
   corrupt.Head(3, 0xFFFFFFFFu, L"河北省", L"唐山").Index(L"P", L"", 3, 0);
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "root:x:0:0:root:/root:/bin/bash\n";
   const struct {
     const char* name;
     std::string bytes;
-    bool written;
   } cases[] = {
-      {"header cut short", SmallFile().Bytes().substr(0, 100), false},
-      {"index cut short", SmallFile().Bytes().substr(0, 159 + 20), true},
-      {"IndexCount 0xFFFFFFFF", corrupt.Bytes(), true},
+      {"header cut short", SmallFile().Bytes().substr(0, 100)},
+      {"index cut short", SmallFile().Bytes().substr(0, 159 + 20)},
+      {"IndexCount 0xFFFFFFFF", corrupt.Bytes()},
+      {"a text file", text},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFortifyFile(c.bytes);
-    CQuakeFortifyDataList list;
-    ASSERT_EQ(list.OnInitData(), 0);
-    m_recorder.messages.clear();
-    SetFortifyText(list.Head.LastProvince, L"山西省");
-    SetFortifyText(list.Head.LastCity, L"");
-    EXPECT_EQ(list.WriteHeadToDisk(), c.written ? 1 : 0);
-    const std::string file = ReadFortifyFile();
-    if (!c.written) {
+    {
+      CQuakeFortifyDataList list;
+      ASSERT_EQ(list.OnInitData(), 0);
+      m_recorder.messages.clear();
+      SetFortifyText(list.Head.LastProvince, L"山西省");
+      SetFortifyText(list.Head.LastCity, L"");
+      EXPECT_EQ(list.WriteHeadToDisk(), 0);
       EXPECT_EQ(m_recorder.messages, Messages{L"文件指针为空[ReadFromDisk]"});
-      EXPECT_EQ(file, c.bytes);
-      continue;
     }
-    EXPECT_EQ(m_recorder.messages, Messages{});
-    ASSERT_EQ(file.size(), c.bytes.size());
-    EXPECT_EQ(file.substr(0, 84), c.bytes.substr(0, 84)) << "header texts and counts as read";
-    EXPECT_EQ(file.substr(84, 25), ToGbk(CString(L"山西省")) + std::string(19, '\0'));
-    EXPECT_EQ(file.substr(109, 20), std::string(20, '\0'));
-    EXPECT_EQ(file.substr(159), c.bytes.substr(159));
+    EXPECT_EQ(ReadFortifyFile(), c.bytes);
   }
+}
+
+// An index whose counts do not add up to the header's DataCount loads (the loader relies only on
+// the counts), but the header is not written into a file the header and index contradict.
+TEST_F(CQuakeFortifyDataListTest, AnIndexThatContradictsTheHeaderKeepsTheFileUnchanged) {
+  FortifyBytes file;
+  TwoTowns(file.Head(2, 1).Index(L"P", L"", 5, 0));
+  WriteFortifyFile(file.Bytes());
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 1);
+  ASSERT_EQ(list.ReadFromDisk(), 1);
+  EXPECT_EQ(Cities(list).size(), 2u);
+  SetFortifyText(list.Head.LastProvince, L"P");
+  EXPECT_EQ(list.WriteHeadToDisk(), 0);
+  ASSERT_EQ(m_recorder.messages.size(), 1u);
+  EXPECT_EQ(m_recorder.messages[0].rfind(L"文件指针为空[ReadFromDisk]\r\n", 0), 0u);
+  EXPECT_NE(m_recorder.messages[0].find(L"QuakeFortify.dat 的分组索引与文件头的记录数不符"), std::wstring::npos);
+  EXPECT_EQ(ReadFortifyFile(), file.Bytes());
+}
+
+// A link, a FIFO or a folder at the file's name is refused as no regular file, without following
+// the link or waiting for a writer on the FIFO; what the link points to keeps its bytes.
+TEST_F(CQuakeFortifyDataListTest, ANameThatIsNoRegularFileIsRefused) {
+  const std::string target = TestHome() + "elsewhere.dat";
+  const std::string towns = SmallFile().Bytes();
+  {
+    std::ofstream out(target, std::ios::binary);
+    out << towns;
+  }
+  const std::wstring refused = L"打开文件失败[OnInitData]\r\n" + FromUtf8(FortifyPath()) +
+                               L" 不是普通文件（符号链接、管道、设备或文件夹），未打开。";
+  std::filesystem::create_directories(TestHome() + "data");
+  const std::function<void()> makers[] = {
+      [&] { std::filesystem::create_symlink(target, FortifyPath()); },
+      [&] { ASSERT_EQ(mkfifo(FortifyPath().c_str(), 0644), 0); },
+      [&] { std::filesystem::create_directory(FortifyPath()); },
+  };
+  for (const auto& make : makers) {
+    std::filesystem::remove(FortifyPath());
+    make();
+    m_recorder.messages.clear();
+    {
+      CQuakeFortifyDataList list;
+      EXPECT_EQ(list.OnInitData(), 0);
+      EXPECT_EQ(list.ReadFromDisk(), 0);
+      SetFortifyText(list.Head.LastProvince, L"山西省");
+      EXPECT_EQ(list.WriteHeadToDisk(), 0);
+    }
+    ASSERT_EQ(m_recorder.messages.size(), 3u);
+    EXPECT_EQ(m_recorder.messages[0], refused);
+    EXPECT_EQ(m_recorder.messages[1].rfind(L"文件指针为空[ReadFromDisk]\r\n", 0), 0u);
+    EXPECT_EQ(ReadFile(target), towns);
+  }
+}
+
+// Header texts the program did not change go back byte for byte, even bytes that are no GBK text.
+TEST_F(CQuakeFortifyDataListTest, UnchangedHeaderFieldsKeepTheirBytes) {
+  FortifyBytes file;
+  file.Raw("\xFF\x80zz", 6)
+      .Raw("\x81\x20\xFE\xFF", 20)
+      .Text(L"Head 3", 20)
+      .Raw(std::string("ab\0garbage after the terminator", 30), 30)
+      .U32(0)
+      .U32(0)
+      .Raw("\xFF\xFE" "prov", 25)
+      .Raw("\x80" "city", 20)
+      .Raw(std::string("d\0rest", 7), 30);
+  WriteFortifyFile(file.Bytes());
+  {
+    CQuakeFortifyDataList list;
+    ASSERT_EQ(list.OnInitData(), 1);
+    SetFortifyText(list.Head.LastDistrict, L"小店区");  // the one field changed
+    ASSERT_EQ(list.WriteHeadToDisk(), 1);
+  }
+  const std::string written = ReadFortifyFile();
+  ASSERT_EQ(written.size(), file.Size());
+  EXPECT_EQ(written.substr(0, 129), file.Bytes().substr(0, 129));
+  EXPECT_EQ(written.substr(129, 30), ToGbk(CString(L"小店区")) + std::string(24, '\0'));
+}
+
+// A file put in place of the loaded one before the header is written keeps its bytes.
+TEST_F(CQuakeFortifyDataListTest, AFileReplacedAfterLoadingIsNotWritten) {
+  WriteFortifyFile(SmallFile().Bytes());
+  CQuakeFortifyDataList list;
+  ASSERT_EQ(list.OnInitData(), 1);
+  FortifyBytes other;
+  TwoTowns(other.Head(2, 0));
+  WriteFortifyFile(other.Bytes());
+  SetFortifyText(list.Head.LastProvince, L"山西省");
+  EXPECT_EQ(list.WriteHeadToDisk(), 0);
+  ASSERT_EQ(m_recorder.messages.size(), 1u);
+  EXPECT_NE(m_recorder.messages[0].find(L"读入后已被替换或改动"), std::wstring::npos);
+  EXPECT_EQ(ReadFortifyFile(), other.Bytes());
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ TEST(DataExchange, NumbersShowWith15DigitsAndReadBackOnlyWhenWhole) {
     double value;
   };
   const Case cases[] = {{"  1.5 ", true, 1.5}, {"-2e3", true, -2000}, {"1.5x", false, 2.5},
-                        {"", false, 2.5},       {"abc", false, 2.5},   {"1e999", true, HUGE_VAL}};
+                        {"", false, 2.5},       {"abc", false, 2.5},
+                        {"1e999", false, 2.5},  {"nan", false, 2.5},   {"-inf", false, 2.5},
+                        {"1e-999", true, 0.0}};
   for (const Case& c : cases) {
     CProbeDlg dialog;
     BOOL ok = -1;

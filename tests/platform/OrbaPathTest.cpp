@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <orba/OrbaPath.h>
 #include <tests/support/TestSupport.h>
@@ -44,6 +52,40 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string PathText(int type) { return ToUtf8(gKel_GetOrbaPath(type).str()); }
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Prepares the data folder in a child process whose files may grow to maxFileBytes at most, as
+// in a folder that fills up during the copy; returns the child's OrbaPathError().
+std::string PrepareWithFileLimit(rlim_t maxFileBytes) {
+  int report[2];
+  if (pipe(report) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{maxFileBytes, maxFileBytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    gKel_GetOrbaPath(ORBA_PATH_DATA);
+    const std::string error = OrbaPathError();
+    _exit(write(report[1], error.data(), error.size()) == static_cast<ssize_t>(error.size()) ? 0 : 1);
+  }
+  close(report[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
+  close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return error;
+}
 
 // A shipped folder with two data files and the help pages, which are no data file.
 class DataFolderTest : public testing::Test {
@@ -95,7 +137,52 @@ TEST_F(DataFolderTest, FirstUseCreatesAndSeedsTheDataFolder) {
   EXPECT_EQ(OrbaPathError(), "");
   EXPECT_EQ(ReadFile(data / "QuakeFortify.dat"), "shipped towns");
   EXPECT_EQ(ReadFile(data / "Sections.db"), "shipped sections");
-  EXPECT_FALSE(fs::exists(data / "help"));
+  EXPECT_EQ(Names(data), (std::vector<std::string>{"QuakeFortify.dat", "Sections.db"})) << "no temporary file left";
+}
+
+// A copy that cannot be finished leaves no file, so that the next start copies it whole.
+TEST_F(DataFolderTest, ASeedThatFailsHalfWayLeavesNothing) {
+  const std::string towns(20000, 't');
+  WriteFile(share / "QuakeFortify.dat", towns);
+  const std::string error = PrepareWithFileLimit(5000);
+  EXPECT_NE(error.find("QuakeFortify.dat"), std::string::npos) << error;
+  EXPECT_NE(error.find("exceed the allowed file size"), std::string::npos) << error;
+  ASSERT_TRUE(fs::exists(data));
+  for (const std::string& name : Names(data)) EXPECT_EQ(name, "Sections.db") << "left behind";
+
+  EXPECT_EQ(PathText(ORBA_PATH_DATA), TestHome() + "data/");
+  EXPECT_EQ(OrbaPathError(), "");
+  EXPECT_EQ(ReadFile(data / "QuakeFortify.dat"), towns);
+}
+
+// A shipped entry that cannot be read whole is reported and not copied; nothing blocks on a FIFO.
+TEST_F(DataFolderTest, AShippedFileThatCannotBeReadWholeIsReportedNotCopied) {
+  fs::remove(share / "Sections.db");
+  fs::remove(share / "QuakeFortify.dat");
+  ASSERT_EQ(mkfifo((share / "QuakeFortify.dat").c_str(), 0644), 0);
+  EXPECT_EQ(PathText(ORBA_PATH_DATA), TestHome() + "data/");
+  EXPECT_NE(OrbaPathError().find("QuakeFortify.dat cannot be read whole (not a regular file)"), std::string::npos)
+      << OrbaPathError();
+  EXPECT_EQ(Names(data), std::vector<std::string>{});
+
+  // A file whose size says less than it holds (as files under /proc do) is no whole copy either.
+  fs::remove(share / "QuakeFortify.dat");
+  fs::create_symlink("/proc/self/status", share / "QuakeFortify.dat");
+  gKel_GetOrbaPath(ORBA_PATH_DATA);
+  EXPECT_NE(OrbaPathError().find("cannot be read whole (read "), std::string::npos) << OrbaPathError();
+  EXPECT_EQ(Names(data), std::vector<std::string>{});
+}
+
+// A link the user left in the data folder is the user's, even when it points nowhere: the seed
+// writes nothing through it.
+TEST_F(DataFolderTest, ALinkInTheDataFolderIsNotWrittenThrough) {
+  fs::create_directories(data);
+  const fs::path elsewhere = fs::path(TestHome()) / "elsewhere.dat";
+  fs::create_symlink(elsewhere, data / "QuakeFortify.dat");
+  gKel_GetOrbaPath(ORBA_PATH_DATA);
+  EXPECT_EQ(OrbaPathError(), "");
+  EXPECT_FALSE(fs::exists(elsewhere));
+  EXPECT_TRUE(fs::is_symlink(data / "QuakeFortify.dat"));
 }
 
 TEST_F(DataFolderTest, UsersFilesAreNeverOverwritten) {

@@ -4,13 +4,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
+#include <iostream>
 #include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <tests/support/TestSupport.h>
 #include <vemo/CVemoSave.h>
@@ -181,50 +192,296 @@ TEST_F(StoreTest, OpenCreatesMissingFolders) {
   EXPECT_TRUE(std::filesystem::exists(nested));
 }
 
-TEST_F(StoreTest, FileThatIsNoDatabaseFailsOpenAndStaysUnchanged) {
-  CVemoSave::Close();
-  std::string garbage;
-  for (int i = 0; i < 200; ++i) garbage += "this is a user's text file, not a database\n";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << garbage;
+namespace {
+
+// The files beside the store whose names begin with "store.sqlite.damaged-".
+std::vector<std::string> SetAsideFiles(const std::string& home) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(home)) {
+    const std::string name = entry.path().filename();
+    if (name.rfind("store.sqlite.damaged-", 0) == 0) found.push_back(entry.path());
   }
-  std::string error;
-  EXPECT_FALSE(CVemoSave::Open(path, error));
-  EXPECT_FALSE(CVemoSave::IsOpen());
-  EXPECT_NE(error.find(path), std::string::npos) << error;
-  EXPECT_NE(error.find("not a database"), std::string::npos) << error;
-  EXPECT_EQ(ReadFile(path), garbage);
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
-TEST_F(StoreTest, FolderInPlaceOfTheFileFailsOpen) {
+// A store whose table page is overwritten: SQLite opens it, its integrity check fails.
+std::string DamagedStore(const std::string& path) {
+  CVemoSave::Close();
+  std::string error;
+  EXPECT_TRUE(CVemoSave::Open(path, error)) << error;
+  for (int i = 0; i < 300; ++i) EXPECT_TRUE(CVemoSave::SetValue(Key(i), i + 0.5));
+  CVemoSave::Close();
+  std::string bytes = ReadFile(path);
+  EXPECT_GT(bytes.size(), 3 * 4096u);
+  for (size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = static_cast<char>(0xA5);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return bytes;
+}
+
+}  // namespace
+
+// A store that is no database, or one that fails its integrity check, is set aside with its bytes
+// under a name with a timestamp, a fresh store takes its place, and the user is told once where
+// the old one is.
+TEST_F(StoreTest, ADamagedStoreIsSetAsideAndReplaced) {
+  std::string garbage;
+  for (int i = 0; i < 200; ++i) garbage += "this is a user's text file, not a database\n";
+  const std::function<std::string()> makers[] = {
+      [&] {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << garbage;
+        return garbage;
+      },
+      [&] { return DamagedStore(path); },
+  };
+  for (const auto& make : makers) {
+    for (const std::string& old : SetAsideFiles(TestHome())) std::filesystem::remove(old);
+    CVemoSave::Close();
+    const std::string bytes = make();
+    RecordingDriver driver;
+    std::string error;
+    ASSERT_TRUE(CVemoSave::Open(path, error)) << error;
+    const std::vector<std::string> aside = SetAsideFiles(TestHome());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bytes) << "the damaged store is kept as it was";
+    EXPECT_TRUE(driver.messages.empty()) << "told at the store's use";
+
+    double d = 0;
+    EXPECT_FALSE(CVemoSave::GetValue(Key(1), d, -1.0));
+    EXPECT_EQ(d, -1.0);
+    EXPECT_FALSE(CVemoSave::GetValue(Key(2), d, -1.0));
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_NE(driver.messages[0].find(L"存储文件已损坏"), std::wstring::npos);
+    EXPECT_NE(driver.messages[0].find(FromUtf8(aside[0])), std::wstring::npos);
+    EXPECT_TRUE(CVemoSave::SetValue(Key(1), 4.0));
+    Reopen();
+    EXPECT_TRUE(CVemoSave::GetValue(Key(1), d, -1.0));
+    EXPECT_EQ(d, 4.0);
+    EXPECT_EQ(SetAsideFiles(TestHome()).size(), 1u) << "the fresh store is sound";
+  }
+}
+
+TEST_F(StoreTest, AFolderOrFifoInPlaceOfTheFileFailsOpenWithoutWaiting) {
   CVemoSave::Close();
   const std::string folder = TestHome() + "folder.sqlite";
+  const std::string fifo = TestHome() + "fifo.sqlite";
   std::filesystem::create_directories(folder);
-  std::string error;
-  EXPECT_FALSE(CVemoSave::Open(folder, error));
-  EXPECT_NE(error.find(folder), std::string::npos) << error;
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& name : {folder, fifo}) {
+    std::string error;
+    EXPECT_FALSE(CVemoSave::Open(name, error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_NE(error.find("不是普通文件"), std::string::npos) << error;
+  }
+}
+
+namespace {
+
+// Another process holding the store for writing past the store's wait.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &m_db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherWriter() {
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+  }
+  OtherWriter(const OtherWriter&) = delete;
+  OtherWriter& operator=(const OtherWriter&) = delete;
+
+ private:
+  sqlite3* m_db = nullptr;
+};
+
+}  // namespace
+
+// A default store that cannot be opened is reported once to the reads of a record, and again to
+// each "确定".
+TEST_F(StoreTest, AStoreThatCannotBeOpenedIsReportedOnceToReads) {
+  CVemoSave::Close();
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  RecordingDriver driver;
+  double d = 0;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(CVemoSave::GetValue(Key(i), d, 2.0));
+  EXPECT_EQ(d, 2.0);
+  ASSERT_EQ(driver.messages.size(), 1u);
+  EXPECT_EQ(driver.messages[0].rfind(L"打开存储失败[CVemoSave]\r\n存储文件：" + FromUtf8(path) + L"\r\n原因：", 0), 0u)
+      << ToUtf8(driver.messages[0]);
+  EXPECT_FALSE(CVemoSave::WriteAll([] { CVemoSave::SetValue(Key(0), 1.0); }));
+  ASSERT_EQ(driver.messages.size(), 2u);
+  EXPECT_EQ(driver.messages[1].rfind(L"保存数据失败[CVemoSave]\r\n存储文件：" + FromUtf8(path), 0), 0u)
+      << ToUtf8(driver.messages[1]);
 }
 
 TEST_F(StoreTest, FailedWriteIsReportedAndReturnsFalse) {
   ASSERT_TRUE(CVemoSave::SetValue(L"QFCHG/Coef1", 1.5));
-  // Another process holds the store for writing past the store's wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
   RecordingDriver driver;
-  EXPECT_FALSE(CVemoSave::SetValue(L"QFCHG/Coef1", 2.5));
+  {
+    OtherWriter other(path);
+    EXPECT_FALSE(CVemoSave::SetValue(L"QFCHG/Coef1", 2.5));
+  }
   ASSERT_EQ(driver.messages.size(), 1u);
   EXPECT_NE(driver.messages[0].find(L"QFCHG/Coef1"), std::wstring::npos);
   EXPECT_NE(driver.messages[0].find(L"SetValue"), std::wstring::npos);
-
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  EXPECT_NE(driver.messages[0].find(L"存储正被另一个程序使用"), std::wstring::npos);
   double d = 0;
   EXPECT_TRUE(CVemoSave::GetValue(L"QFCHG/Coef1", d, 0));
   EXPECT_EQ(d, 1.5);
   EXPECT_TRUE(CVemoSave::SetValue(L"QFCHG/Coef1", 3.5));
+}
+
+namespace {
+
+void WriteRecord(double value) {
+  for (int i = 0; i < 18; ++i) CVemoSave::SetValue(Key(i), value);
+}
+
+// Every value of the record, when all hold the same one; NaN for a torn record.
+double RecordValue() {
+  double first = 0;
+  if (!CVemoSave::GetValue(Key(0), first, -1)) return -1;
+  for (int i = 1; i < 18; ++i) {
+    double d = 0;
+    CVemoSave::GetValue(Key(i), d, -1);
+    if (d != first) return std::numeric_limits<double>::quiet_NaN();
+  }
+  return first;
+}
+
+}  // namespace
+
+// A record is stored whole or not at all; a store held by another process is waited for, and
+// when it is not freed in time one message names the store and the reason and nothing is stored.
+TEST_F(StoreTest, WriteAllStoresTheWholeRecordOrNothing) {
+  RecordingDriver driver;
+  ASSERT_TRUE(CVemoSave::WriteAll([] { WriteRecord(1.0); }));
+  EXPECT_EQ(RecordValue(), 1.0);
+
+  {
+    OtherWriter other(path);
+    EXPECT_FALSE(CVemoSave::WriteAll([] { WriteRecord(2.0); }));
+  }
+  ASSERT_EQ(driver.messages.size(), 1u);
+  EXPECT_NE(driver.messages[0].find(L"保存数据失败[CVemoSave]"), std::wstring::npos);
+  EXPECT_NE(driver.messages[0].find(FromUtf8(path)), std::wstring::npos);
+  EXPECT_NE(driver.messages[0].find(L"存储正被另一个程序使用"), std::wstring::npos);
+  EXPECT_EQ(RecordValue(), 1.0);
+
+  // Held for less than the wait: the record is stored once the other process lets go.
+  driver.messages.clear();
+  auto other = std::make_unique<OtherWriter>(path);
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    other.reset();
+  });
+  EXPECT_TRUE(CVemoSave::WriteAll([] { WriteRecord(3.0); }));
+  release.join();
+  EXPECT_TRUE(driver.messages.empty());
+  Reopen();
+  EXPECT_EQ(RecordValue(), 3.0);
+}
+
+// A disk that fills while the record is written: the reason is named, the record stays as it was.
+TEST_F(StoreTest, AStoreThatCannotGrowKeepsTheLastRecordAndSaysWhy) {
+  RecordingDriver driver;
+  ASSERT_TRUE(CVemoSave::WriteAll([] { WriteRecord(1.0); }));
+  CVemoSave::Close();
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(report[0]);
+    signal(SIGXFSZ, SIG_IGN);
+    std::string error;
+    if (!CVemoSave::Open(path, error)) _exit(2);
+    const rlim_t size = std::filesystem::file_size(path) + 4096;
+    const rlimit limit{size, size};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const CString big(std::wstring(200000, L'x').c_str());
+    const BOOL stored = CVemoSave::WriteAll([&big] {
+      WriteRecord(2.0);
+      CVemoSave::SetValue(L"Big/Text", big);
+    });
+    const std::string message = driver.messages.size() == 1 ? ToUtf8(driver.messages[0]) : "messages: " + std::to_string(driver.messages.size());
+    if (write(report[1], message.data(), message.size()) < 0) _exit(3);
+    _exit(stored ? 4 : 0);
+  }
+  close(report[1]);
+  std::string message;
+  char buffer[1024];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+  close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+  EXPECT_NE(message.find("保存数据失败[CVemoSave]"), std::string::npos) << message;
+  EXPECT_NE(message.find("文件超出了允许的大小"), std::string::npos) << message;
+  Reopen();
+  EXPECT_EQ(RecordValue(), 1.0);
+  CString text;
+  EXPECT_FALSE(CVemoSave::GetValue(L"Big/Text", text, L""));
+}
+
+// A store in a folder the user cannot write to is named as such.
+TEST_F(StoreTest, AFolderThatIsNotWritableIsNamed) {
+  CVemoSave::Close();
+  const std::string folder = TestHome() + "readonly";
+  std::filesystem::create_directories(folder);
+  chmod(folder.c_str(), 0555);
+  if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore write protection";
+  std::string error;
+  EXPECT_FALSE(CVemoSave::Open(folder + "/store.sqlite", error));
+  EXPECT_NE(error.find("文件夹不可写：" + folder), std::string::npos) << error;
+}
+
+// A writer killed at any moment leaves the last record it committed, whole.
+TEST_F(StoreTest, KilledWriterNeverLeavesATornRecord) {
+  CVemoSave::Close();
+  constexpr int kRounds = 20;
+  int torn = 0, lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(progress[0]);
+      std::string error;
+      if (!CVemoSave::Open(path, error)) _exit(2);
+      for (int i = 1;; ++i) {
+        const double value = round * 100000.0 + i;
+        if (!CVemoSave::WriteAll([value] { WriteRecord(value); })) _exit(3);
+        if (write(progress[1], &value, sizeof value) != sizeof value) _exit(4);
+      }
+    }
+    close(progress[1]);
+    double confirmed = -1, value = 0;
+    // The first record confirmed, then a kill a little later, mostly in the middle of a record.
+    if (read(progress[0], &value, sizeof value) == sizeof value) confirmed = value;
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 997 * round % 5000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(progress[0], &value, sizeof value) == sizeof value) confirmed = value;
+    close(progress[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+    ASSERT_GT(confirmed, 0);
+
+    Reopen();
+    const double stored = RecordValue();
+    if (std::isnan(stored)) ++torn;
+    // The record committed last is the confirmed one or the one after it (killed before it confirmed).
+    else if (stored != confirmed && stored != confirmed + 1) ++lost;
+    CVemoSave::Close();
+  }
+  std::cout << "kill -9 rounds: " << kRounds << ", torn records: " << torn << ", lost records: " << lost << '\n';
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(lost, 0);
 }
 
 TEST_F(StoreTest, KilledWriterLeavesEveryConfirmedValue) {

@@ -127,9 +127,12 @@ TEST(EquationPageTest, NonNumericCoefficientIsRefusedAndChangesNothing) {
   EXPECT_EQ(TextOf(run, 433), "1");
 }
 
-TEST(EquationPageTest, HugeCoefficientIsSolvedWithoutHanging) {
+TEST(EquationPageTest, CoefficientBeyondADoubleIsRefused) {
   DriverRun run = Drive("QFCHG", {"click", "594", "type", "435", "1e999", "click", "224", "show", "462"});
-  // Taken as infinite or refused as no number, x^4 + x^3 + x^2 + ...x + 1 has no real root.
+  // Refused as no number, and x^4 + x^3 + x^2 + x + 1 with the coefficient kept has no real root.
+  const std::vector<QString> boxes = MessageBoxes(run);
+  ASSERT_FALSE(boxes.empty());
+  for (const QString& box : boxes) EXPECT_EQ(box.toStdString(), "请输入一个数字。");
   EXPECT_EQ(TextOf(run, 462), "方程无实根！");
 }
 

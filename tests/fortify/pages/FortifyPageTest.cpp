@@ -341,21 +341,17 @@ TEST_F(FortifyPageTest, MissingDatabaseLeavesThePageEmpty) {
   EXPECT_FALSE(std::filesystem::exists(FortifyPath()));
 }
 
-// A header read whole is written back on closing, even though its index could not be had.
-TEST_F(FortifyPageTest, CorruptIndexCountLeavesThePageEmptyAndTheHeaderAsRead) {
+// A file whose index could not be had is no town database: closing the page leaves it as it is.
+TEST_F(FortifyPageTest, CorruptIndexCountLeavesThePageEmptyAndTheFileUnchanged) {
   FortifyBytes file;
   file.Head(1, 0xFFFFFFFFu, L"河北省").Record(L"河北省", L"唐山", L"路北", 8, 0.2, 1, L"");
   WriteFortifyFile(file.Bytes());
   const DriverRun run = Drive("SHFLD", {"show", "cancel"});
-  EXPECT_EQ(MessageBoxes(run),
-            (std::vector<QString>{"申请空间失败[OnInitData]", "数据库文件打开失败!", "没有此项数据！"}));
+  EXPECT_EQ(MessageBoxes(run), (std::vector<QString>{"申请空间失败[OnInitData]", "数据库文件打开失败!",
+                                                     "没有此项数据！", "文件指针为空[ReadFromDisk]"}));
   EXPECT_TRUE(Items(Shown(run, 617)).empty());
   EXPECT_TRUE(Rows(Shown(run, 654)).empty());
-  const std::string written = ReadFortifyFile();
-  ASSERT_EQ(written.size(), file.Size());
-  EXPECT_EQ(written.substr(0, 84), file.Bytes().substr(0, 84)) << "header texts and counts as read";
-  EXPECT_EQ(written.substr(84, 75), std::string(75, '\0')) << "the empty boxes saved";
-  EXPECT_EQ(written.substr(159), file.Bytes().substr(159));
+  EXPECT_EQ(ReadFortifyFile(), file.Bytes());
 }
 
 TEST_F(FortifyPageTest, LastQueryComesBackOnReopening) {

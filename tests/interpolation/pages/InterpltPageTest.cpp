@@ -56,8 +56,7 @@ TEST(InterpltPageTest, RangeCheckAllowsBothBounds) {
   const RangeCase cases[] = {{"565", "1000000", false},   {"564", "-1000000", false},
                              {"559", "-1000000", false},  {"560", "1000000", false},
                              {"565", "1000000.5", true},  {"564", "-1000001", true},
-                             {"564", "1e300", true},      {"558", "nan", true},
-                             {"565", "-inf", true}};
+                             {"564", "1e300", true}};
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " = " + c.text);
     DriverRun run = Drive("NCHF", {"type", c.id, c.text, "click", "224"});
@@ -82,13 +81,18 @@ TEST(InterpltPageTest, LeavingXHoldsY2InRange) {
   EXPECT_EQ(TextOf(low, 565), "-1000000");
 }
 
+// "nan", "inf" and a number beyond a double's range are no numbers either: nothing is computed from them.
 TEST(InterpltPageTest, TextThatIsNoNumberIsRefused) {
-  DriverRun run = Drive("NCHF", {"type", "564", "abc", "click", "224", "show", "564", "show", "563"});
-  std::vector<QString> messages = MessageBoxes(run);
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0], QStringLiteral("请输入一个数字。"));
-  EXPECT_EQ(TextOf(run, 564), "10");
-  EXPECT_EQ(TextOf(run, 563), "20");
+  for (const char* text : {"abc", "nan", "-inf", "1e999"}) {
+    SCOPED_TRACE(text);
+    DriverRun run = Drive("NCHF", {"type", "564", text, "click", "224", "show", "564", "show", "563"});
+    std::vector<QString> messages = MessageBoxes(run);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], QStringLiteral("请输入一个数字。"));
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), kOutOfRange), 0);
+    EXPECT_EQ(TextOf(run, 564), "10");
+    EXPECT_EQ(TextOf(run, 563), "20");
+  }
 }
 
 TEST(InterpltPageTest, PointsXAndResultComeBackAfterOk) {
