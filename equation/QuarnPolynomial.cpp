@@ -1,0 +1,151 @@
+#include "QuarnPolynomial.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Unit roundoff of a double.
+const double ROUNDOFF = DBL_EPSILON / 2;
+
+// A multiple root is accepted where the polynomial and its derivatives vanish to within this
+// many roundoffs of their terms: the coefficients carry a few roundings each (typed decimals,
+// or products computed in double), the evaluation a few more.
+const double MULTIPLE_ROOT_ROUNDINGS = 64;
+
+// The computed members of an m-fold root lie about rho = (roundings * S_0 / |T_m|)^(1/m) from
+// it when only the coefficients' rounding split it; the closed forms amplify their own rounding
+// on the way, so members up to this many times rho away still count as the split root. Far
+// members (a complex pair around a real multiple root) are not its split.
+const double SPLIT_RADIUS_FACTOR = 1000;
+
+// Newton steps are bounded; each is taken only while it reduces |p^(m-1)|.
+const int POLISH_STEPS = 8;
+
+}  // namespace
+
+double NormaliseRootScale(double* coef, int n) {
+  for (int i = 1; i <= n; i++) coef[i] /= coef[0];
+  coef[0] = 1;
+  // The roots of a monic polynomial are bounded by twice max |c_i|^(1/i) (Fujiwara); sigma is
+  // a power of two near that bound, from the binary exponents, so no rounding is involved.
+  int exponent = 0;
+  bool first = true;
+  for (int i = 1; i <= n; i++) {
+    if (coef[i] == 0 || !std::isfinite(coef[i])) continue;
+    int e = static_cast<int>(std::ceil((std::ilogb(coef[i]) + 1) / static_cast<double>(i)));
+    if (first || e > exponent) exponent = e;
+    first = false;
+  }
+  for (int i = 1; i <= n; i++) coef[i] = std::ldexp(coef[i], -exponent * i);
+  return std::ldexp(1.0, exponent);
+}
+
+void TaylorAt(const double* coef, int n, double x, double* taylor, double* bound) {
+  // Repeated synthetic division by (z - x): after pass j the remainder t[n - j] is p^(j)(x)/j!.
+  double t[QUARN_MAX_DEGREE + 1];
+  double s[QUARN_MAX_DEGREE + 1];
+  double ax = std::fabs(x);
+  for (int i = 0; i <= n; i++) {
+    t[i] = coef[i];
+    s[i] = std::fabs(coef[i]);
+  }
+  for (int j = 0; j <= n; j++) {
+    for (int i = 1; i <= n - j; i++) {
+      t[i] += x * t[i - 1];
+      s[i] += ax * s[i - 1];
+    }
+    taylor[j] = t[n - j];
+    bound[j] = s[n - j];
+  }
+}
+
+double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
+  double taylor[QUARN_MAX_DEGREE + 1];
+  double bound[QUARN_MAX_DEGREE + 1];
+  int m = multiplicity;
+  TaylorAt(coef, n, x, taylor, bound);
+  for (int step = 0; step < POLISH_STEPS; step++) {
+    double f = taylor[m - 1];
+    double slope = m * taylor[m];
+    // Steps continue while they reduce |f|, also within rounding: a root 0 becomes exactly 0.
+    if (f == 0 || slope == 0) break;
+    double next = x - f / slope;
+    double nextTaylor[QUARN_MAX_DEGREE + 1];
+    double nextBound[QUARN_MAX_DEGREE + 1];
+    TaylorAt(coef, n, next, nextTaylor, nextBound);
+    if (!(std::fabs(nextTaylor[m - 1]) < std::fabs(f))) break;
+    x = next;
+    for (int j = 0; j <= n; j++) {
+      taylor[j] = nextTaylor[j];
+      bound[j] = nextBound[j];
+    }
+  }
+  return x;
+}
+
+namespace {
+
+// Whether the roots of mask, of mean c, are the rounding split of one m-fold real root at c:
+// p, p', ..., p^(m-1) vanish at c within the rounding of their terms, and no member lies
+// farther from c than such a split reaches.
+bool IsSplitMultipleRoot(const double* coef, int n, double c, int m, double spread) {
+  double taylor[QUARN_MAX_DEGREE + 1];
+  double bound[QUARN_MAX_DEGREE + 1];
+  TaylorAt(coef, n, c, taylor, bound);
+  for (int j = 0; j < m; j++) {
+    if (!(std::fabs(taylor[j]) <= MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[j])) return false;
+  }
+  double reach = std::pow(SPLIT_RADIUS_FACTOR, m) * MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[0];
+  return std::pow(spread, m) * std::fabs(taylor[m]) <= reach;
+}
+
+}  // namespace
+
+void SettleRoots(const double* coef, int n, CComplex* roots) {
+  bool settled[QUARN_MAX_DEGREE] = {};
+  // Largest groups first, and among groups of one size the tightest, so that a root of
+  // multiplicity m is found whole before any part of it could pass as a smaller group.
+  for (int m = n; m >= 2; m--) {
+    for (;;) {
+      int best = 0;
+      double bestSpread = HUGE_VAL;
+      double bestCentre = 0;
+      for (int mask = 1; mask < (1 << n); mask++) {
+        int count = 0;
+        double sumReal = 0;
+        double sumImag = 0;
+        for (int i = 0; i < n; i++) {
+          if (!(mask & (1 << i))) continue;
+          if (settled[i]) count = -QUARN_MAX_DEGREE;
+          count++;
+          sumReal += roots[i].Real;
+          sumImag += roots[i].Imag;
+        }
+        // Only whole conjugate pairs: their imaginary parts cancel exactly.
+        if (count != m || sumImag != 0) continue;
+        double centre = sumReal / m;
+        double spread = 0;
+        for (int i = 0; i < n; i++) {
+          if (mask & (1 << i)) spread = std::fmax(spread, std::hypot(roots[i].Real - centre, roots[i].Imag));
+        }
+        if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread)) {
+          best = mask;
+          bestSpread = spread;
+          bestCentre = centre;
+        }
+      }
+      if (best == 0) break;
+      double root = PolishRealRoot(coef, n, bestCentre, m);
+      for (int i = 0; i < n; i++) {
+        if (!(best & (1 << i))) continue;
+        roots[i] = CComplex(root + 0.0, 0);
+        settled[i] = true;
+      }
+    }
+  }
+  // Adding +0 turns a root -0 (as R / h gives it) into 0, which is not shown as "-0.000".
+  for (int i = 0; i < n; i++) {
+    if (!settled[i] && roots[i].Imag == 0) roots[i].Real = PolishRealRoot(coef, n, roots[i].Real, 1) + 0.0;
+  }
+}
