@@ -86,18 +86,28 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
 
 namespace {
 
-// Whether the roots of mask, of mean c, are the rounding split of one m-fold real root at c:
-// p, p', ..., p^(m-1) vanish at c within the rounding of their terms, and no member lies
-// farther from c than such a split reaches.
-bool IsSplitMultipleRoot(const double* coef, int n, double c, int m, double spread) {
+// Whether roots of mean centre, at most spread from it, are the rounding split of one m-fold
+// real root; returns that root. The mean of computed roots carries the closed form's absolute
+// error (a few roundings of the largest root), which for a small multiple root beside a large
+// simple one is far more than the polynomial's own rounding there; Newton's method on
+// p^(m-1), of which the multiple root is a simple root, removes it first. Then p, p', ...,
+// p^(m-1) must vanish there within the rounding of their terms, and no member may lie farther
+// off than such a split reaches. The reach is measured with the rounding of the terms at
+// |z| = 1 at least, the size of the largest roots, which the closed forms' error follows.
+bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double spread, double* root) {
+  double c = PolishRealRoot(coef, n, centre, m);
   double taylor[QUARN_MAX_DEGREE + 1];
   double bound[QUARN_MAX_DEGREE + 1];
   TaylorAt(coef, n, c, taylor, bound);
   for (int j = 0; j < m; j++) {
     if (!(std::fabs(taylor[j]) <= MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[j])) return false;
   }
-  double reach = std::pow(SPLIT_RADIUS_FACTOR, m) * MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[0];
-  return std::pow(spread, m) * std::fabs(taylor[m]) <= reach;
+  double terms = 0;
+  for (int i = 0; i <= n; i++) terms = terms * std::fmax(1, std::fabs(c)) + std::fabs(coef[i]);
+  double reach = std::pow(SPLIT_RADIUS_FACTOR, m) * MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * terms;
+  if (!(std::pow(spread + std::fabs(c - centre), m) * std::fabs(taylor[m]) <= reach)) return false;
+  *root = c;
+  return true;
 }
 
 }  // namespace
@@ -110,7 +120,7 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
     for (;;) {
       int best = 0;
       double bestSpread = HUGE_VAL;
-      double bestCentre = 0;
+      double bestRoot = 0;
       for (int mask = 1; mask < (1 << n); mask++) {
         int count = 0;
         double sumReal = 0;
@@ -129,17 +139,17 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
         for (int i = 0; i < n; i++) {
           if (mask & (1 << i)) spread = std::fmax(spread, std::hypot(roots[i].Real - centre, roots[i].Imag));
         }
-        if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread)) {
+        double root = 0;
+        if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread, &root)) {
           best = mask;
           bestSpread = spread;
-          bestCentre = centre;
+          bestRoot = root;
         }
       }
       if (best == 0) break;
-      double root = PolishRealRoot(coef, n, bestCentre, m);
       for (int i = 0; i < n; i++) {
         if (!(best & (1 << i))) continue;
-        roots[i] = CComplex(root + 0.0, 0);
+        roots[i] = CComplex(bestRoot + 0.0, 0);
         settled[i] = true;
       }
     }

@@ -1,0 +1,247 @@
+// The real roots the equation tool lists, checked against roots known by construction: each
+// real root once per multiplicity, none missed, none invented, whatever the scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "equation/CQuarnEquationCtrlParam.h"
+
+namespace {
+
+// Coefficients from the highest power down, as the page's five edits hold them.
+struct Equation {
+  int type;  // 0 quadratic, 1 cubic, 2 quartic
+  double coef[5];
+};
+
+// The real roots of a solved equation, in the order listed. A quadratic's "the root is 0"
+// (a x^2 = 0 when a is not zero) is the double root 0.
+std::vector<double> ListedRoots(const Equation& eq, int* code = nullptr) {
+  CQuarnEquationCtrlParam param(eq.coef[0], eq.coef[1], eq.coef[2], eq.coef[3], eq.coef[4], eq.type);
+  int result = param.SolveEquation();
+  if (code) *code = result;
+  if (result == 1) return {0, 0};
+  return std::vector<double>(param.Result, param.Result + param.ResultNumber);
+}
+
+// Empty when the listed roots are the true ones, each within 0.001 + 1e-6 relative;
+// otherwise what went wrong.
+std::string Mismatch(std::vector<double> listed, std::vector<double> truth) {
+  std::sort(listed.begin(), listed.end());
+  std::sort(truth.begin(), truth.end());
+  bool same = listed.size() == truth.size();
+  for (size_t i = 0; same && i < truth.size(); i++)
+    same = std::fabs(listed[i] - truth[i]) <= 1e-3 + 1e-6 * std::fabs(truth[i]);
+  if (same) return "";
+  std::ostringstream out;
+  out.precision(17);
+  out << "listed";
+  for (double x : listed) out << " " << x;
+  out << " | true";
+  for (double x : truth) out << " " << x;
+  return out.str();
+}
+
+Equation Scaled(Equation eq, double factor) {
+  for (double& c : eq.coef) c *= factor;
+  return eq;
+}
+
+// (x - 8.9)^4 with its coefficients multiplied out in double: 475.26000000000005, not 475.26.
+Equation QuarticOfProducts(double r) {
+  Equation eq{2, {1, 0, 0, 0, 0}};
+  for (int k = 1; k <= 4; k++)
+    for (int i = k; i > 0; i--) eq.coef[i] -= r * eq.coef[i - 1];
+  return eq;
+}
+
+struct KnownCase {
+  Equation eq;
+  std::vector<double> roots;
+};
+
+const KnownCase kKnownCases[] = {
+    {{2, {1, 8, 23, 28, 12}}, {-1, -2, -2, -3}},
+    {{2, {1, -4, 5, -2, 0}}, {0, 1, 1, 2}},
+    {{2, {1, -4, 7, -6, 2}}, {1, 1}},  // (x - 1)^2 (x^2 - 2x + 2)
+    {{2, {-5, 4, -1.2, 0.16, -0.008}}, {0.2, 0.2, 0.2, 0.2}},
+    {{2, {1, -4006, 6018011, -4018022006, 1006011006000}}, {1000, 1001, 1002, 1003}},
+    {{1, {0, 1, -0.6, 0.11, -0.006}}, {0.1, 0.2, 0.3}},
+    {{1, {0, 1, 0, 0, 1e-9}}, {-0.001}},
+    {{0, {0, 0, 1e-7, -3e-7, 2e-7}}, {1, 2}},
+    {{0, {0, 0, 1, 1e200, 1}}, {-1e200, -1e-200}},
+    {{2, {1, 0, 0, 0, -1e-30}}, {3.1622776601683794e-8, -3.1622776601683794e-8}},
+    {QuarticOfProducts(8.9), {8.9, 8.9, 8.9, 8.9}},
+    {QuarticOfProducts(-1000.3), {-1000.3, -1000.3, -1000.3, -1000.3}},
+    {{2, {1, -35.6, 475.26, -2819.876, 6274.2241}}, {8.9, 8.9, 8.9, 8.9}},
+    // x^2 (x^2 + 1): the pair +-i around the double root 0 is no part of it.
+    {{2, {1, 0, 1, 0, 0}}, {0, 0}},
+    // (x - 1)^3 (x - 2) and (x + 3)^2 (x^2 + 0.01): multiple roots beside other roots.
+    {{2, {1, -5, 9, -7, 2}}, {1, 1, 1, 2}},
+    {{2, {1, 6, 9.01, 0.06, 0.09}}, {-3, -3}},
+    // Cubics: a triple root of products, a double root next to a simple one.
+    {{1, {0, 1, -3000.9, 3000.9 * 1000.3, -1000.3 * 1000.3 * 1000.3}}, {1000.3, 1000.3, 1000.3}},
+    {{1, {0, 2, -2, -2, 2}}, {-1, 1, 1}},
+};
+
+TEST(RealRootsTest, EquationsWithKnownRoots) {
+  for (const KnownCase& c : kKnownCases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.eq.type << ": " << c.eq.coef[0] << ", " << c.eq.coef[1] << ", "
+                                    << c.eq.coef[2] << ", " << c.eq.coef[3] << ", " << c.eq.coef[4]);
+    std::vector<double> listed = ListedRoots(c.eq);
+    EXPECT_EQ(Mismatch(listed, c.roots), "");
+    // Within 1e-9 relative, far inside the shown precision.
+    std::sort(listed.begin(), listed.end());
+    std::vector<double> truth = c.roots;
+    std::sort(truth.begin(), truth.end());
+    for (size_t i = 0; i < std::min(listed.size(), truth.size()); i++)
+      EXPECT_NEAR(listed[i], truth[i], 1e-9 * std::max(1e-6, std::fabs(truth[i])));
+  }
+}
+
+TEST(RealRootsTest, ResultTextsOfMultipleRoots) {
+  CQuarnEquationCtrlParam quartic(1, 8, 23, 28, 12, 2);
+  quartic.Calculate();
+  EXPECT_EQ(quartic.strResult.str(), L"X=-2.000\r\nX=-3.000\r\nX=-1.000\r\nX=-2.000\r\n");
+  CQuarnEquationCtrlParam cubic(0, 1, 0, 0, 1e-9, 1);
+  cubic.Calculate();
+  EXPECT_EQ(cubic.strResult.str(), L"X=-0.001 \r\n");
+  CQuarnEquationCtrlParam none(1, 0, 0, 0, 1e-30, 2);
+  none.Calculate();
+  EXPECT_EQ(none.strResult.str(), L"方程无实根！");
+}
+
+// Equations of every kind, among them the tool's own examples: the same code and the same
+// roots, in the same order, when every coefficient is multiplied by one factor.
+TEST(RealRootsTest, ScalingEveryCoefficientChangesNothing) {
+  std::vector<Equation> equations;
+  for (const KnownCase& c : kKnownCases) equations.push_back(c.eq);
+  const Equation examples[] = {
+      {0, {0, 0, 1, -3, 2}},       {0, {0, 0, 0, 2, 4}},       {0, {0, 0, 1, 0, 1}},      {0, {0, 0, 1, -2, 1 + 1e-7}},
+      {1, {0, 1, -6, 11, -6}},     {1, {0, 2, -4, -22, 24}},   {1, {0, 1, 0, -1e-4, 1}},  {1, {0, 1, 0, -3, 2}},
+      {1, {0, 1, -3, 3, -1}},      {2, {1, 0, -10, 0, 9}},     {2, {1, -10, 35, -50, 24}}, {2, {1, 4, 6, 4, 1}},
+      {2, {1, 0, 0, 1, 0}},        {2, {1, 4, 6, 4, 0}},       {2, {1, 1, 1, 1, 1}},      {2, {1, 0, 0, 0, -16}},
+  };
+  equations.insert(equations.end(), std::begin(examples), std::end(examples));
+  for (const Equation& eq : equations) {
+    int code = 0;
+    std::vector<double> roots = ListedRoots(eq, &code);
+    for (double factor : {1e-8, -1e-3, 7.3, 1e8}) {
+      SCOPED_TRACE(testing::Message() << "type " << eq.type << ": " << eq.coef[0] << ", " << eq.coef[1] << ", "
+                                      << eq.coef[2] << ", " << eq.coef[3] << ", " << eq.coef[4] << " times " << factor);
+      int scaledCode = 0;
+      std::vector<double> scaled = ListedRoots(Scaled(eq, factor), &scaledCode);
+      EXPECT_EQ(scaledCode, code);
+      // The scaled coefficients are rounded again, so ill-conditioned roots (1000 .. 1003) move
+      // within their conditioning; what is shown must not. A negative factor reverses the
+      // quadratic formula's order, as a negative leading coefficient does.
+      EXPECT_EQ(Mismatch(scaled, roots), "");
+      if (factor > 0 && scaled.size() == roots.size()) {
+        for (size_t i = 0; i < roots.size(); i++) EXPECT_NEAR(scaled[i], roots[i], 1e-3 + 1e-6 * std::fabs(roots[i]));
+      }
+    }
+  }
+}
+
+// a * prod(x - r_i) * prod((x - u)^2 + v^2) of degree 2 to 4 with its coefficients the double
+// values of the product, and its real roots with their multiplicities.
+struct FamilyMember {
+  Equation eq;
+  std::vector<double> roots;
+};
+
+class Family {
+ public:
+  explicit Family(unsigned seed) : random_(seed) {}
+
+  FamilyMember Next(int degree) {
+    for (;;) {
+      int pairs = Uniform(0, degree / 2);
+      int realCount = degree - 2 * pairs;
+      int distinct = realCount > 0 ? Uniform(1, realCount) : 0;
+      // Distinct roots (the complex ones as u + iv), then multiplicities summing to realCount.
+      std::vector<double> re, im;
+      for (int i = 0; i < distinct; i++) re.push_back(RootValue()), im.push_back(0);
+      for (int i = 0; i < pairs; i++) re.push_back(RootValue()), im.push_back(0.1 * std::pow(10, Real(0, 2)));
+      if (!Separated(re, im)) continue;
+      std::vector<int> multiplicity(distinct, 1);
+      for (int extra = realCount - distinct; extra > 0; extra--) multiplicity[Uniform(0, distinct - 1)]++;
+
+      FamilyMember member{{degree - 2, {0, 0, 0, 0, 0}}, {}};
+      std::vector<double> coef{(Uniform(0, 1) ? 1 : -1) * std::pow(10, Real(-8, 8))};
+      for (int i = 0; i < distinct; i++) {
+        for (int k = 0; k < multiplicity[i]; k++) {
+          MultiplyBy(coef, {1, -re[i]});
+          member.roots.push_back(re[i]);
+        }
+      }
+      for (int i = distinct; i < distinct + pairs; i++) MultiplyBy(coef, {1, -2 * re[i], re[i] * re[i] + im[i] * im[i]});
+      std::copy(coef.begin(), coef.end(), member.eq.coef + (4 - degree));
+      return member;
+    }
+  }
+
+ private:
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+
+  // Large, small and tiny roots alike: uniform on [-1000, 1000], on [-1, 1], or of a magnitude
+  // from 0.001 to 1000 spread evenly over the decades.
+  double RootValue() {
+    switch (Uniform(0, 2)) {
+      case 0:
+        return Real(-1000, 1000);
+      case 1:
+        return Real(-1, 1);
+      default:
+        return (Uniform(0, 1) ? 1 : -1) * std::pow(10, Real(-3, 3));
+    }
+  }
+
+  // Distinct roots at least 1 % of max(1, |r|) apart, the complex roots u + iv counted too.
+  static bool Separated(const std::vector<double>& re, const std::vector<double>& im) {
+    for (size_t i = 0; i < re.size(); i++) {
+      for (size_t j = i + 1; j < re.size(); j++) {
+        double scale = std::max({1.0, std::hypot(re[i], im[i]), std::hypot(re[j], im[j])});
+        if (std::hypot(re[i] - re[j], im[i] - im[j]) < 0.01 * scale) return false;
+        if (im[i] > 0 && std::hypot(re[i] - re[j], im[i] + im[j]) < 0.01 * scale) return false;
+      }
+    }
+    return true;
+  }
+
+  static void MultiplyBy(std::vector<double>& coef, const std::vector<double>& factor) {
+    std::vector<double> product(coef.size() + factor.size() - 1, 0);
+    for (size_t i = 0; i < coef.size(); i++)
+      for (size_t j = 0; j < factor.size(); j++) product[i + j] += coef[i] * factor[j];
+    coef = product;
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(RealRootsTest, FamilyOfProductsListsEveryRealRootWithItsMultiplicity) {
+  const int kPerDegree = 20000;
+  for (int degree = 2; degree <= 4; degree++) {
+    Family family(20261218 + degree);
+    int wrong = 0;
+    for (int n = 0; n < kPerDegree; n++) {
+      FamilyMember member = family.Next(degree);
+      std::string mismatch = Mismatch(ListedRoots(member.eq), member.roots);
+      if (mismatch.empty()) continue;
+      if (++wrong <= 5) {
+        const double* k = member.eq.coef;
+        ADD_FAILURE() << "degree " << degree << ": " << std::setprecision(17) << k[0] << ", " << k[1] << ", " << k[2]
+                      << ", " << k[3] << ", " << k[4] << ": " << mismatch;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "degree " << degree << ", of " << kPerDegree;
+  }
+}
+
+}  // namespace
