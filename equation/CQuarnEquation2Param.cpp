@@ -17,16 +17,22 @@ const double SQUARE_IMAG_BOUND = 1e-10;
 const double DISPLAY_DELTA = 1e-6;
 const double DELTA_ROUNDINGS = 16 * (DBL_EPSILON / 2);
 
-// The coefficients multiplied by one power of two that brings the largest to [1, 2): exact,
-// and b^2 - 4ac can neither overflow nor lose the small terms to underflow where it matters.
+// Coefficients whose squares can neither overflow nor lose a term to underflow are used as
+// they are; others are multiplied by the power of two that brings the largest to [1, 2), which
+// is exact. Every comparison below is homogeneous, so the scale changes no decision.
+const double SAFE_LARGEST = 1e150;
+const double SAFE_SMALLEST = 1e-150;
+
 struct ScaledQuadratic {
   double a, b, c;
-  ScaledQuadratic(double a0, double b0, double c0) {
+  ScaledQuadratic(double a0, double b0, double c0) : a(a0), b(b0), c(c0) {
     double largest = std::fmax(std::fabs(a0), std::fmax(std::fabs(b0), std::fabs(c0)));
-    int e = largest > 0 && std::isfinite(largest) ? std::ilogb(largest) : 0;
-    a = std::ldexp(a0, -e);
-    b = std::ldexp(b0, -e);
-    c = std::ldexp(c0, -e);
+    if (largest <= SAFE_LARGEST && largest >= SAFE_SMALLEST) return;
+    if (!(largest > 0) || !std::isfinite(largest)) return;
+    double down = std::ldexp(1.0, -std::ilogb(largest));
+    a *= down;
+    b *= down;
+    c *= down;
   }
   double Delta() const { return b * b - a * 4 * c; }
   double Rounding() const { return DELTA_ROUNDINGS * (b * b + std::fabs(a * 4 * c)); }

@@ -47,9 +47,9 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // their rounding, and SettleRoots decides from the cubic itself whether two or three of them
   // are one multiple root.
   CComplex roots[3];
-  bool oneReal = CalcDelta(z[0], z[1], z[2], z[3]) > 0;
-  if (oneReal) {
-    SolveOneRealRoot(z[0], z[1], z[2], z[3], CalcDelta(z[0], z[1], z[2], z[3]));
+  double delta = CalcDelta(z[0], z[1], z[2], z[3]);
+  if (delta > 0) {
+    SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
     X1 = PolishRealRoot(z, 3, X1, 1);
     // The other two from the deflated quadratic z^2 + beta z + gamma, gamma = -d / X1 from the
     // product of the roots (no cancellation); a real pair here is two roots that rounding
@@ -88,6 +88,20 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   X2 = roots[1].Real * sigma;
   X3 = roots[2].Real * sigma;
   return 3;
+}
+
+double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, double d) {
+  // As Solve, without the search for a multiple root. X1 is the largest real root in both
+  // cases: the only one, or 2 rho cos(theta/3) - s with theta/3 in [0, pi/3].
+  double z[4] = {a, b, c, d};
+  double sigma = NormaliseRootScale(z, 3);
+  double delta = CalcDelta(z[0], z[1], z[2], z[3]);
+  if (delta > 0) {
+    SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
+  } else {
+    SolveThreeRealRoots(z[0], z[1], z[2], z[3]);
+  }
+  return PolishRealRoot(z, 3, X1, 1) * sigma;
 }
 
 void CQuarnEquation3Param::SolveOneRealRoot(double a, double b, double c, double d, double delta) {

@@ -35,9 +35,7 @@ double CQuarnEquation4Param::CalcResolventRoot(double a, double b, double c, dou
   // t^2 = 8y + B^2 - 4C >= 0 and then y^2 - E >= 0, and both factors below are real. Any other
   // root may give complex factors, or a tiny t whose k = (By - D)/t is rounding noise.
   CQuarnEquation3Param resolvent(c3, c2, c1, c0);
-  int code = resolvent.Solve(c3, c2, c1, c0);
-  if (code == 1) return resolvent.X1;
-  return std::fmax(resolvent.X1, std::fmax(resolvent.X2, resolvent.X3));
+  return resolvent.LargestRealRoot(c3, c2, c1, c0);
 }
 
 double CQuarnEquation4Param::CalcResolventSqrt(double y, double B, double C) {
@@ -139,7 +137,7 @@ BOOL CQuarnEquation4Param::Solve() {
   double h = -z[1] / 4;
   double moved[5];
   double movedBound[5];
-  TaylorAt(z, 4, h, moved, movedBound);
+  TaylorAt(z, 4, h, 3, moved, movedBound);
   double C = moved[2];
   double D = moved[1];
   double E = moved[0];

@@ -1,5 +1,6 @@
 #include "QuarnPolynomial.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -22,6 +23,11 @@ const double SPLIT_RADIUS_FACTOR = 1000;
 // Newton steps are bounded; each is taken only while it reduces |p^(m-1)|.
 const int POLISH_STEPS = 8;
 
+// Roots farther apart than twice this (the roots z are of order 1) are no rounding split of
+// one root and are not tested together: the widest splits of the closed forms, those of a
+// quadruple root, are about 1e-4.
+const double SPLIT_WIDTH_LIMIT = 1e-2;
+
 }  // namespace
 
 double NormaliseRootScale(double* coef, int n) {
@@ -37,20 +43,25 @@ double NormaliseRootScale(double* coef, int n) {
     if (first || e > exponent) exponent = e;
     first = false;
   }
-  for (int i = 1; i <= n; i++) coef[i] = std::ldexp(coef[i], -exponent * i);
+  double down = std::ldexp(1.0, -exponent);
+  double power = 1;
+  for (int i = 1; i <= n; i++) {
+    power *= down;
+    coef[i] *= power;
+  }
   return std::ldexp(1.0, exponent);
 }
 
-void TaylorAt(const double* coef, int n, double x, double* taylor, double* bound) {
+void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound) {
   // Repeated synthetic division by (z - x): after pass j the remainder t[n - j] is p^(j)(x)/j!.
-  double t[QUARN_MAX_DEGREE + 1];
-  double s[QUARN_MAX_DEGREE + 1];
+  double t[QUARN_MAX_DEGREE + 1] = {};
+  double s[QUARN_MAX_DEGREE + 1] = {};
   double ax = std::fabs(x);
   for (int i = 0; i <= n; i++) {
     t[i] = coef[i];
     s[i] = std::fabs(coef[i]);
   }
-  for (int j = 0; j <= n; j++) {
+  for (int j = 0; j < levels; j++) {
     for (int i = 1; i <= n - j; i++) {
       t[i] += x * t[i - 1];
       s[i] += ax * s[i - 1];
@@ -64,7 +75,7 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
   double taylor[QUARN_MAX_DEGREE + 1];
   double bound[QUARN_MAX_DEGREE + 1];
   int m = multiplicity;
-  TaylorAt(coef, n, x, taylor, bound);
+  TaylorAt(coef, n, x, m + 1, taylor, bound);
   for (int step = 0; step < POLISH_STEPS; step++) {
     double f = taylor[m - 1];
     double slope = m * taylor[m];
@@ -73,10 +84,10 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
     double next = x - f / slope;
     double nextTaylor[QUARN_MAX_DEGREE + 1];
     double nextBound[QUARN_MAX_DEGREE + 1];
-    TaylorAt(coef, n, next, nextTaylor, nextBound);
+    TaylorAt(coef, n, next, m + 1, nextTaylor, nextBound);
     if (!(std::fabs(nextTaylor[m - 1]) < std::fabs(f))) break;
     x = next;
-    for (int j = 0; j <= n; j++) {
+    for (int j = 0; j <= m; j++) {
       taylor[j] = nextTaylor[j];
       bound[j] = nextBound[j];
     }
@@ -98,7 +109,7 @@ bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double
   double c = PolishRealRoot(coef, n, centre, m);
   double taylor[QUARN_MAX_DEGREE + 1];
   double bound[QUARN_MAX_DEGREE + 1];
-  TaylorAt(coef, n, c, taylor, bound);
+  TaylorAt(coef, n, c, m + 1, taylor, bound);
   for (int j = 0; j < m; j++) {
     if (!(std::fabs(taylor[j]) <= MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[j])) return false;
   }
@@ -113,32 +124,51 @@ bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double
 }  // namespace
 
 void SettleRoots(const double* coef, int n, CComplex* roots) {
-  bool settled[QUARN_MAX_DEGREE] = {};
+  // near[i]: the roots close enough to root i to share a split with it. Most equations have
+  // none, and then no group is tested at all.
+  int near[QUARN_MAX_DEGREE] = {};
+  bool anyNear = false;
+  for (int i = 0; i < n; i++) {
+    near[i] = 1 << i;
+    for (int j = 0; j < n; j++) {
+      double dr = roots[i].Real - roots[j].Real;
+      double di = roots[i].Imag - roots[j].Imag;
+      if (j != i && dr * dr + di * di <= 4 * SPLIT_WIDTH_LIMIT * SPLIT_WIDTH_LIMIT) {
+        near[i] |= 1 << j;
+        anyNear = true;
+      }
+    }
+  }
+  int settled = 0;
   // Largest groups first, and among groups of one size the tightest, so that a root of
   // multiplicity m is found whole before any part of it could pass as a smaller group.
-  for (int m = n; m >= 2; m--) {
+  for (int m = n; m >= 2 && anyNear; m--) {
     for (;;) {
       int best = 0;
       double bestSpread = HUGE_VAL;
       double bestRoot = 0;
       for (int mask = 1; mask < (1 << n); mask++) {
+        if ((mask & settled) || std::popcount(static_cast<unsigned>(mask)) != m) continue;
         int count = 0;
         double sumReal = 0;
         double sumImag = 0;
         for (int i = 0; i < n; i++) {
           if (!(mask & (1 << i))) continue;
-          if (settled[i]) count = -QUARN_MAX_DEGREE;
+          if ((mask & near[i]) != mask) count = -QUARN_MAX_DEGREE;
           count++;
           sumReal += roots[i].Real;
           sumImag += roots[i].Imag;
         }
-        // Only whole conjugate pairs: their imaginary parts cancel exactly.
+        // Members all near each other, and only whole conjugate pairs: their imaginary parts
+        // cancel exactly.
         if (count != m || sumImag != 0) continue;
         double centre = sumReal / m;
-        double spread = 0;
+        double spreadSquare = 0;
         for (int i = 0; i < n; i++) {
-          if (mask & (1 << i)) spread = std::fmax(spread, std::hypot(roots[i].Real - centre, roots[i].Imag));
+          double dr = roots[i].Real - centre;
+          if (mask & (1 << i)) spreadSquare = std::fmax(spreadSquare, dr * dr + roots[i].Imag * roots[i].Imag);
         }
+        double spread = sqrt(spreadSquare);
         double root = 0;
         if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread, &root)) {
           best = mask;
@@ -148,14 +178,13 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
       }
       if (best == 0) break;
       for (int i = 0; i < n; i++) {
-        if (!(best & (1 << i))) continue;
-        roots[i] = CComplex(bestRoot + 0.0, 0);
-        settled[i] = true;
+        if (best & (1 << i)) roots[i] = CComplex(bestRoot + 0.0, 0);
       }
+      settled |= best;
     }
   }
   // Adding +0 turns a root -0 (as R / h gives it) into 0, which is not shown as "-0.000".
   for (int i = 0; i < n; i++) {
-    if (!settled[i] && roots[i].Imag == 0) roots[i].Real = PolishRealRoot(coef, n, roots[i].Real, 1) + 0.0;
+    if (!(settled & (1 << i)) && roots[i].Imag == 0) roots[i].Real = PolishRealRoot(coef, n, roots[i].Real, 1) + 0.0;
   }
 }
