@@ -135,9 +135,8 @@ BOOL CQuarnEquation4Param::Solve() {
   double z[5] = {a, b, c, d, e};
   double sigma = NormaliseRootScale(z, 4);
   double h = -z[1] / 4;
-  double moved[5];
-  double movedBound[5];
-  TaylorAt(z, 4, h, 3, moved, movedBound);
+  double moved[3];
+  TaylorAt(z, 4, h, 3, moved, nullptr);
   double C = moved[2];
   double D = moved[1];
   double E = moved[0];

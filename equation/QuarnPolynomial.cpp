@@ -39,7 +39,9 @@ double NormaliseRootScale(double* coef, int n) {
   bool first = true;
   for (int i = 1; i <= n; i++) {
     if (coef[i] == 0 || !std::isfinite(coef[i])) continue;
-    int e = static_cast<int>(std::ceil((std::ilogb(coef[i]) + 1) / static_cast<double>(i)));
+    // ceil((ilogb + 1) / i): |c_i| < 2^(i e), so |c_i|^(1/i) < 2^e.
+    int log = std::ilogb(coef[i]) + 1;
+    int e = log > 0 ? (log + i - 1) / i : log / i;
     if (first || e > exponent) exponent = e;
     first = false;
   }
@@ -55,27 +57,24 @@ double NormaliseRootScale(double* coef, int n) {
 void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound) {
   // Repeated synthetic division by (z - x): after pass j the remainder t[n - j] is p^(j)(x)/j!.
   double t[QUARN_MAX_DEGREE + 1] = {};
-  double s[QUARN_MAX_DEGREE + 1] = {};
-  double ax = std::fabs(x);
-  for (int i = 0; i <= n; i++) {
-    t[i] = coef[i];
-    s[i] = std::fabs(coef[i]);
-  }
+  for (int i = 0; i <= n; i++) t[i] = coef[i];
   for (int j = 0; j < levels; j++) {
-    for (int i = 1; i <= n - j; i++) {
-      t[i] += x * t[i - 1];
-      s[i] += ax * s[i - 1];
-    }
+    for (int i = 1; i <= n - j; i++) t[i] += x * t[i - 1];
     taylor[j] = t[n - j];
-    bound[j] = s[n - j];
+  }
+  if (!bound) return;
+  double ax = std::fabs(x);
+  for (int i = 0; i <= n; i++) t[i] = std::fabs(coef[i]);
+  for (int j = 0; j < levels; j++) {
+    for (int i = 1; i <= n - j; i++) t[i] += ax * t[i - 1];
+    bound[j] = t[n - j];
   }
 }
 
 double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
   double taylor[QUARN_MAX_DEGREE + 1];
-  double bound[QUARN_MAX_DEGREE + 1];
   int m = multiplicity;
-  TaylorAt(coef, n, x, m + 1, taylor, bound);
+  TaylorAt(coef, n, x, m + 1, taylor, nullptr);
   for (int step = 0; step < POLISH_STEPS; step++) {
     double f = taylor[m - 1];
     double slope = m * taylor[m];
@@ -83,14 +82,10 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
     if (f == 0 || slope == 0) break;
     double next = x - f / slope;
     double nextTaylor[QUARN_MAX_DEGREE + 1];
-    double nextBound[QUARN_MAX_DEGREE + 1];
-    TaylorAt(coef, n, next, m + 1, nextTaylor, nextBound);
+    TaylorAt(coef, n, next, m + 1, nextTaylor, nullptr);
     if (!(std::fabs(nextTaylor[m - 1]) < std::fabs(f))) break;
     x = next;
-    for (int j = 0; j <= m; j++) {
-      taylor[j] = nextTaylor[j];
-      bound[j] = nextBound[j];
-    }
+    for (int j = 0; j <= m; j++) taylor[j] = nextTaylor[j];
   }
   return x;
 }

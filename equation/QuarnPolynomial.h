@@ -13,7 +13,7 @@ double NormaliseRootScale(double* coef, int n);
 
 // taylor[j] = p^(j)(x) / j! for j = 0..levels-1 (levels <= n + 1), and bound[j], the same sum
 // over the absolute values of the coefficients and of x: the size of the terms whose rounding
-// taylor[j] carries.
+// taylor[j] carries (not computed when bound is null).
 void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound);
 
 // Newton's method on p^(m-1), of which an m-fold root of p is a simple root.
