@@ -14,11 +14,12 @@ const double ROUNDOFF = DBL_EPSILON / 2;
 // or products computed in double), the evaluation a few more.
 const double MULTIPLE_ROOT_ROUNDINGS = 64;
 
-// The computed members of an m-fold root lie about rho = (roundings * S_0 / |T_m|)^(1/m) from
-// it when only the coefficients' rounding split it; the closed forms amplify their own rounding
-// on the way, so members up to this many times rho away still count as the split root. Far
-// members (a complex pair around a real multiple root) are not its split.
-const double SPLIT_RADIUS_FACTOR = 1000;
+// The computed members of an m-fold root lie within rho = (roundings * S / |T_m|)^(1/m) of it
+// when rounding alone split it, S the size of the terms at |z| = 1 or more, where the closed
+// forms' own rounding arises (splits seen on the test family: up to 0.2 rho). Members up to this
+// many times rho away still count as the split root; farther ones, such as a complex pair
+// around a real double root, do not.
+const double SPLIT_RADIUS_FACTOR = 10;
 
 // Newton steps are bounded; each is taken only while it reduces |p^(m-1)|.
 const int POLISH_STEPS = 8;
@@ -98,8 +99,7 @@ namespace {
 // simple one is far more than the polynomial's own rounding there; Newton's method on
 // p^(m-1), of which the multiple root is a simple root, removes it first. Then p, p', ...,
 // p^(m-1) must vanish there within the rounding of their terms, and no member may lie farther
-// off than such a split reaches. The reach is measured with the rounding of the terms at
-// |z| = 1 at least, the size of the largest roots, which the closed forms' error follows.
+// off than such a split reaches.
 bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double spread, double* root) {
   double c = PolishRealRoot(coef, n, centre, m);
   double taylor[QUARN_MAX_DEGREE + 1];
