@@ -149,17 +149,17 @@ BOOL CQuarnEquation4Param::Solve() {
   // digits when y^2 and E nearly cancel. Of the two the one whose factors reproduce the
   // quartic's D and E better is taken. With t = 0 the sign of k is free (D is 0 then, up to
   // rounding): k >= 0, the principal root.
-  double kSquare = sqrt(std::fmax(0, y * y - E));
-  if (t != 0) kSquare = std::copysign(kSquare, -D);
-  double k = kSquare;
+  double k = sqrt(std::fmax(0, y * y - E));
   if (t != 0) {
+    double kSquare = std::copysign(k, -D);
     double kLinear = -D / t;
-    if (FactorResidual(S1, S2, y + kLinear, y - kLinear, D, E) <= FactorResidual(S1, S2, y + kSquare, y - kSquare, D, E))
-      k = kLinear;
+    double linearMiss = FactorResidual(S1, S2, y + kLinear, y - kLinear, D, E);
+    k = linearMiss <= FactorResidual(S1, S2, y + kSquare, y - kSquare, D, E) ? kLinear : kSquare;
   }
 
   // The two real factors w^2 + S1 w + (y + k) and w^2 + S2 w + (y - k); then each real root is
-  // moved back and polished on the quartic and the groups that rounding split off a multiple root are joined.
+  // moved back and polished on the quartic, and the groups that rounding split off one multiple
+  // root are joined.
   SolveFactor(S1, y + k, Root);
   SolveFactor(S2, y - k, Root + 2);
   for (CComplex& root : Root) root.Real += h;
