@@ -13,6 +13,15 @@ const double PI = 3.141592653589793;
 // s = b/3a: x = t - s.
 double Shift(double a, double b) { return (b / a) / 3; }
 
+// Cardano's cube roots of U = -q/2 + i sqrt(-Delta) and of its conjugate V, in polar form:
+// |U|^(1/3) = rho = sqrt(-p/3) and arg U = theta in [0, pi], so t_k = 2 rho cos((theta + 2k pi)/3).
+struct CardanoPolar {
+  double rho, theta;
+  CardanoPolar(double p, double q, double delta)
+      : rho(sqrt(std::fmax(0, -p / 3))), theta(atan2(sqrt(std::fmax(0, -delta)), -q * 0.5)) {}
+  double Root(int k) const { return rho * 2 * cos((theta + 2 * k * PI) / 3); }
+};
+
 }  // namespace
 
 CQuarnEquation3Param::CQuarnEquation3Param() = default;
@@ -99,7 +108,7 @@ double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, doubl
   if (delta > 0) {
     SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
   } else {
-    SolveThreeRealRoots(z[0], z[1], z[2], z[3]);
+    X1 = CardanoPolar(CalcP(z[0], z[1], z[2]), CalcQ(z[0], z[1], z[2], z[3]), delta).Root(0) - Shift(z[0], z[1]);
   }
   return PolishRealRoot(z, 3, X1, 1) * sigma;
 }
@@ -116,16 +125,11 @@ void CQuarnEquation3Param::SolveOneRealRoot(double a, double b, double c, double
 }
 
 void CQuarnEquation3Param::SolveThreeRealRoots(double a, double b, double c, double d) {
-  // Cardano's cube roots of U = -q/2 + i sqrt(-Delta) and of its conjugate V, in polar form:
-  // |U|^(1/3) = rho = sqrt(-p/3) and arg U = theta in [0, pi], so t_k = 2 rho cos((theta + 2k pi)/3).
-  // X1 = ru + rv, X2 = w2 rv + w1 ru and X3 = w1 rv + w2 ru in that order, w the cube roots of 1.
-  double p = CalcP(a, b, c);
-  double q = CalcQ(a, b, c, d);
-  double delta = CalcDelta(a, b, c, d);
+  // X1 = ru + rv, X2 = w2 rv + w1 ru and X3 = w1 rv + w2 ru in that order, ru and rv the
+  // principal cube roots of U and V, w the cube roots of 1: k = 0, 1 and -1.
+  CardanoPolar roots(CalcP(a, b, c), CalcQ(a, b, c, d), CalcDelta(a, b, c, d));
   double s = Shift(a, b);
-  double rho = sqrt(std::fmax(0, -p / 3));
-  double theta = atan2(sqrt(std::fmax(0, -delta)), -q * 0.5);
-  X1 = rho * 2 * cos(theta / 3) - s;
-  X2 = rho * 2 * cos((theta + 2 * PI) / 3) - s;
-  X3 = rho * 2 * cos((theta - 2 * PI) / 3) - s;
+  X1 = roots.Root(0) - s;
+  X2 = roots.Root(1) - s;
+  X3 = roots.Root(-1) - s;
 }
