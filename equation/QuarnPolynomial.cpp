@@ -81,7 +81,10 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
     double slope = m * taylor[m];
     // Steps continue while they reduce |f|, also within rounding: a root 0 becomes exactly 0.
     if (f == 0 || slope == 0) break;
-    double next = x - f / slope;
+    double delta = f / slope;
+    // A step within the last bits of x needs no check: x is as good as a double gets.
+    if (std::fabs(delta) <= 2 * ROUNDOFF * std::fabs(x)) return x - delta;
+    double next = x - delta;
     double nextTaylor[QUARN_MAX_DEGREE + 1];
     TaylorAt(coef, n, next, m + 1, nextTaylor, nullptr);
     if (!(std::fabs(nextTaylor[m - 1]) < std::fabs(f))) break;
