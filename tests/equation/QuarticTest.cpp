@@ -132,6 +132,7 @@ TEST(CQuarnEquation4ParamTest, NonFiniteCoefficientsNeverCrash) {
   const double cases[][5] = {
       {1, 0, 0, 0, nan}, {1, 0, 0, 0, -inf}, {1, 0, nan, 0, 1}, {1, 0, inf, 0, 1},
       {1, nan, 1, 1, 1}, {1, 1, 1, inf, 1},  {nan, 1, 1, 1, 1}, {inf, 0, 0, 0, 1},
+      {0, 1, 2, 3, 4},   {0, 0, 1, 0, 1},    {1e-300, 1e300, 1, 1, 1},
   };
   for (const auto& k : cases) {
     CQuarnEquation4Param solver(k[0], k[1], k[2], k[3], k[4]);

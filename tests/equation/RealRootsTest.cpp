@@ -87,6 +87,9 @@ const KnownCase kKnownCases[] = {
     // Cubics: a triple root of products, a double root next to a simple one.
     {{1, {0, 1, -3000.9, 3000.9 * 1000.3, -1000.3 * 1000.3 * 1000.3}}, {1000.3, 1000.3, 1000.3}},
     {{1, {0, 2, -2, -2, 2}}, {-1, 1, 1}},
+    // Complex pairs close to the axis, 1 +- 0.0001i and +-0.0001i, are not double real roots.
+    {{2, {1, 6, 1e-8, -21.99999992, 15.00000015}}, {-3, -5}},
+    {{1, {0, 1, -2, 1e-8, -2e-8}}, {2}},
 };
 
 TEST(RealRootsTest, EquationsWithKnownRoots) {
