@@ -2,21 +2,25 @@
 
 #include <cmath>
 
-#include <orba/KelMath.h>
-
-#include "QuarnTolerance.h"
+#include "QuarnPolynomial.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquation3Param, CVemoParam)
 
 namespace {
 
-const double ONE_THIRD = 0.3333333333333333;
-
-// The real cube root.
-double RealCubeRoot(double x) { return x >= 0 ? pow(x, ONE_THIRD) : -pow(-x, ONE_THIRD); }
+const double PI = 3.141592653589793;
 
 // s = b/3a: x = t - s.
 double Shift(double a, double b) { return (b / a) / 3; }
+
+// Cardano's cube roots of U = -q/2 + i sqrt(-Delta) and of its conjugate V, in polar form:
+// |U|^(1/3) = rho = sqrt(-p/3) and arg U = theta in [0, pi], so t_k = 2 rho cos((theta + 2k pi)/3).
+struct CardanoPolar {
+  double rho, theta;
+  CardanoPolar(double p, double q, double delta)
+      : rho(sqrt(std::fmax(0, -p / 3))), theta(atan2(sqrt(std::fmax(0, -delta)), -q * 0.5)) {}
+  double Root(int k) const { return rho * 2 * cos((theta + 2 * k * PI) / 3); }
+};
 
 }  // namespace
 
@@ -43,65 +47,89 @@ double CQuarnEquation3Param::CalcDelta(double a, double b, double c, double d) {
 }
 
 int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
-  // Delta within the tolerance of zero on either side takes the repeated-root formula first.
-  double delta = CalcDelta(a, b, c, d);
-  if (CKelMath::EqualTo(delta, 0, QUARN_TOLERANCE)) {
-    SolveRepeatedRoots(a, b, c, d);
+  // The closed forms work on the monic cubic in z = x / sigma, whose roots are of order 1, so
+  // that neither the size of the coefficients nor that of the roots enters any comparison.
+  double z[4] = {a, b, c, d};
+  double sigma = NormaliseRootScale(z, 3);
+
+  // The sign of Delta only chooses the formula: near Delta = 0 both give the roots to within
+  // their rounding, and SettleRoots decides from the cubic itself whether two or three of them
+  // are one multiple root.
+  CComplex roots[3];
+  double delta = CalcDelta(z[0], z[1], z[2], z[3]);
+  if (delta > 0) {
+    SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
+    X1 = PolishRealRoot(z, 3, X1, 1);
+    // The other two from the deflated quadratic z^2 + beta z + gamma, gamma = -d / X1 from the
+    // product of the roots (no cancellation); a real pair here is two roots that rounding
+    // moved off a double root, and SettleRoots joins them again.
+    double beta = z[1] + X1;
+    double gamma = X1 != 0 ? -z[3] / X1 : z[2];
+    double disc = beta * beta - 4 * gamma;
+    double u = -beta * 0.5;
+    double v = sqrt(std::fabs(disc)) * 0.5;
+    roots[0] = CComplex(X1, 0);
+    roots[1] = disc < 0 ? CComplex(u, v) : CComplex(u + v, 0);
+    roots[2] = disc < 0 ? CComplex(u, -v) : CComplex(u - v, 0);
+  } else {
+    SolveThreeRealRoots(z[0], z[1], z[2], z[3]);
+    roots[0] = CComplex(X1, 0);
+    roots[1] = CComplex(X2, 0);
+    roots[2] = CComplex(X3, 0);
+  }
+  SettleRoots(z, 3, roots);
+
+  // A multiple root comes out of SettleRoots as equal real values: X1 the simple root, X2 = X3
+  // the repeated one (all three for a triple root).
+  int simple = -1;
+  for (int i = 0; i < 3 && simple < 0; i++) {
+    const CComplex& other1 = roots[(i + 1) % 3];
+    const CComplex& other2 = roots[(i + 2) % 3];
+    if (other1.Imag == 0 && other2.Imag == 0 && other1.Real == other2.Real) simple = i;
+  }
+  if (simple >= 0) {
+    X1 = roots[simple].Real * sigma;
+    X2 = X3 = roots[(simple + 1) % 3].Real * sigma;
     return 2;
   }
-  if (CKelMath::EqualMore(delta, 0, QUARN_TOLERANCE)) {
-    SolveOneRealRoot(a, b, c, d, delta);
-    return 1;
-  }
-  SolveThreeRealRoots(a, b, c, d);
+  X1 = roots[0].Real * sigma;
+  if (roots[1].Imag != 0) return 1;
+  X2 = roots[1].Real * sigma;
+  X3 = roots[2].Real * sigma;
   return 3;
 }
 
-void CQuarnEquation3Param::SolveRepeatedRoots(double a, double b, double c, double d) {
-  // Delta = 0: t = 2*cbrt(-q/2) simple, t = -cbrt(-q/2) double.
-  double q = CalcQ(a, b, c, d);
-  double s = Shift(a, b);
-  if (q < 0) {
-    double f = pow(-q * 0.5, ONE_THIRD);
-    X2 = -f - s;
-    X1 = f * 2 - s;
+double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, double d) {
+  // As Solve, without the search for a multiple root. X1 is the largest real root in both
+  // cases: the only one, or 2 rho cos(theta/3) - s with theta/3 in [0, pi/3].
+  double z[4] = {a, b, c, d};
+  double sigma = NormaliseRootScale(z, 3);
+  double delta = CalcDelta(z[0], z[1], z[2], z[3]);
+  if (delta > 0) {
+    SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
   } else {
-    double f = pow(q * 0.5, ONE_THIRD);
-    X2 = f - s;
-    X1 = f * (-2) - s;
+    X1 = CardanoPolar(CalcP(z[0], z[1], z[2]), CalcQ(z[0], z[1], z[2], z[3]), delta).Root(0) - Shift(z[0], z[1]);
   }
-  X3 = X2;
+  return PolishRealRoot(z, 3, X1, 1) * sigma;
 }
 
 void CQuarnEquation3Param::SolveOneRealRoot(double a, double b, double c, double d, double delta) {
-  // t = cbrt(-q/2 - sqrt(Delta)) + cbrt(-q/2 + sqrt(Delta))
+  // t = A + B with A = cbrt(-q/2 - sign(q) sqrt(Delta)) and B = -p / 3A, since AB = -p/3: the
+  // radicand that adds two terms of one sign is taken, the one that cancels is never formed.
+  double p = CalcP(a, b, c);
   double q = CalcQ(a, b, c, d);
-  double r = pow(delta, 0.5);
-  double u = r - q * 0.5;
-  double v = -q * 0.5 - r;
-  X1 = RealCubeRoot(v) + RealCubeRoot(u) - Shift(a, b);
+  double r = sqrt(delta);
+  double A = -std::cbrt(q >= 0 ? q * 0.5 + r : q * 0.5 - r);
+  double B = A != 0 ? -p / (A * 3) : 0;
+  X1 = A + B - Shift(a, b);
 }
 
 void CQuarnEquation3Param::SolveThreeRealRoots(double a, double b, double c, double d) {
-  double q = CalcQ(a, b, c, d);
+  // X1 = ru + rv, X2 = w2 rv + w1 ru and X3 = w1 rv + w2 ru in that order, ru and rv the
+  // principal cube roots of U and V, w the cube roots of 1: k = 0, 1 and -1.
+  CardanoPolar roots(CalcP(a, b, c), CalcQ(a, b, c, d), CalcDelta(a, b, c, d));
   double s = Shift(a, b);
-
-  // z = sqrt(Delta), Delta < 0: nearly (0, sqrt(-Delta)).
-  CComplex(CalcDelta(a, b, c, d), 0).Roots(RootList, 2);
-  CComplex z = RootList.GetAt(1);
-
-  // The Cardano radicands U = -q/2 + z and V = -q/2 - z, conjugate up to rounding.
-  CComplex u(z.Real - q * 0.5, z.Imag);
-  CComplex v(-q * 0.5 - z.Real, -z.Imag);
-  u.Roots(RootList, 3);
-  CComplex ru = RootList.GetAt(1);
-  v.Roots(RootList, 3);
-  CComplex rv = RootList.GetAt(1);
-
-  // t_k = w^k cbrt(V) + w^-k cbrt(U) with w the cube roots of unity.
-  CComplex w1(-0.5, sqrt(3.0) * 0.5);
-  CComplex w2(-0.5, -(sqrt(3.0) * 0.5));
-  X1 = rv.Real + ru.Real - s;
-  X2 = (w2 * rv).Real + (w1 * ru).Real - s;
-  X3 = (w1 * rv).Real + (w2 * ru).Real - s;
+  X1 = roots.Root(0) - s;
+  X2 = roots.Root(1) - s;
+  X3 = roots.Root(-1) - s;
 }

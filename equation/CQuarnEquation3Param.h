@@ -2,8 +2,6 @@
 #pragma once
 #include <vemo/VemoDll.h>
 
-#include "CComplex.h"
-
 class CQuarnEquation3Param : public CVemoParam {
   DECLARE_DYNAMIC(CQuarnEquation3Param)
 
@@ -15,11 +13,16 @@ class CQuarnEquation3Param : public CVemoParam {
   double CalcP(double a, double b, double c);
   double CalcQ(double a, double b, double c, double d);
   double CalcDelta(double a, double b, double c, double d);
+  // Delta > 0: the real root X1.
   void SolveOneRealRoot(double a, double b, double c, double d, double delta);
-  void SolveRepeatedRoots(double a, double b, double c, double d);
+  // Delta <= 0: X1, X2, X3, in the order of Cardano's cube roots.
   void SolveThreeRealRoots(double a, double b, double c, double d);
   // 1 one real root (X1), 2 a repeated root (X1 simple, X2 = X3), 3 three distinct real roots.
+  // Each root is polished on the cubic itself; a multiple root is recognised from the cubic and
+  // listed once per multiplicity.
   int Solve(double a, double b, double c, double d);
+  // The largest real root alone, polished on the cubic.
+  double LargestRealRoot(double a, double b, double c, double d);
 
   double CoefA = 0;
   double CoefB = 0;
@@ -28,5 +31,4 @@ class CQuarnEquation3Param : public CVemoParam {
   double X1 = 0;
   double X2 = 0;
   double X3 = 0;
-  CArray<CComplex, CComplex> RootList;
 };

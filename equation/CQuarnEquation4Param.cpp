@@ -1,14 +1,20 @@
 #include "CQuarnEquation4Param.h"
 
+#include <cfloat>
 #include <cmath>
-
-#include <orba/KelMath.h>
 
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
-#include "QuarnTolerance.h"
+#include "QuarnPolynomial.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquation4Param, CVemoParam)
+
+namespace {
+
+// The roundings that t^2 = 8y + B^2 - 4C carries: of y, of the coefficients and of the sum.
+const double RESOLVENT_ROUNDINGS = 16 * DBL_EPSILON;
+
+}  // namespace
 
 CQuarnEquation4Param::CQuarnEquation4Param() = default;
 
@@ -24,20 +30,53 @@ double CQuarnEquation4Param::CalcResolventRoot(double a, double b, double c, dou
   double c2 = C * (-4);
   double c1 = B * 2 * D - E * 8;
   double c0 = (C * 4 - B * B) * E - D * D;
-  // X1 is a real root in every case the cubic takes.
+  // The largest real root. The resolvent equals (8y + B^2 - 4C)(y^2 - E) - (By - D)^2, which is
+  // <= 0 where 8y + B^2 - 4C = 0 and grows without bound: so its largest root y has
+  // t^2 = 8y + B^2 - 4C >= 0 and then y^2 - E >= 0, and both factors below are real. Any other
+  // root may give complex factors, or a tiny t whose k = (By - D)/t is rounding noise.
   CQuarnEquation3Param resolvent(c3, c2, c1, c0);
-  resolvent.Solve(c3, c2, c1, c0);
-  return resolvent.X1;
+  return resolvent.LargestRealRoot(c3, c2, c1, c0);
 }
 
-CComplex CQuarnEquation4Param::CalcResolventSqrt(double a, double b, double c, double d, double e) {
-  double B = b / a;
-  double C = c / a;
-  double y = CalcResolventRoot(a, b, c, d, e);
-  CArray<CComplex, CComplex> list;
-  CComplex(y * 8 + B * B - C * 4, 0).Roots(list, 2);
-  return list.GetAt(1);
+double CQuarnEquation4Param::CalcResolventSqrt(double y, double B, double C) {
+  // t^2 >= 0 for the largest resolvent root. A t^2 within the rounding of its three terms is
+  // taken as 0: its square root would turn a rounding of 1e-16 into a t of 1e-8.
+  double square = y * 8 + B * B - C * 4;
+  double rounding = RESOLVENT_ROUNDINGS * (std::fabs(y * 8) + B * B + std::fabs(C * 4));
+  return square > rounding ? sqrt(square) : 0;
 }
+
+namespace {
+
+// The roots of the real factor z^2 + S z + R: Root1 = (-S + sqrt(S^2 - 4R)) / 2 first, as the
+// principal square root gives it, each real root without cancellation (the other one from
+// the product R), a complex pair as (u, v), (u, -v).
+void SolveFactor(double S, double R, CComplex* roots) {
+  double disc = S * S - R * 4;
+  if (!(disc >= 0)) {  // negative, or NaN from non-finite coefficients: not real
+    double v = sqrt(-disc) * 0.5;
+    roots[0] = CComplex(-S * 0.5, v);
+    roots[1] = CComplex(-S * 0.5, -v);
+    return;
+  }
+  double s = sqrt(disc);
+  if (S > 0) {
+    double h = -(S + s) * 0.5;
+    roots[0] = CComplex(R / h, 0);
+    roots[1] = CComplex(h, 0);
+  } else {
+    double h = (s - S) * 0.5;
+    roots[0] = CComplex(h, 0);
+    roots[1] = CComplex(h != 0 ? R / h : 0, 0);
+  }
+}
+
+// How far the factors (z^2 + S1 z + R1)(z^2 + S2 z + R2) miss the quartic's D and E.
+double FactorResidual(double S1, double S2, double R1, double R2, double D, double E) {
+  return std::fabs(S1 * R2 + S2 * R1 - D) + std::fabs(R1 * R2 - E);
+}
+
+}  // namespace
 
 BOOL CQuarnEquation4Param::Solve() {
   double a = CoefA;
@@ -47,8 +86,9 @@ BOOL CQuarnEquation4Param::Solve() {
   double e = CoefE;
 
   // Pure quartic x^4 = -e/a (exact zeros, no tolerance). Its four roots are r, -r, ir and -ir
-  // with r the real fourth root; the imaginary pair is stored as itself, so the real roots are
-  // each reported once. -e/a = 0 is a quadruple root 0: the roots keep (0, 0).
+  // with r the real fourth root; the imaginary pair is stored as itself (not real however small
+  // r is), so the real roots are each reported once. -e/a = 0 is a quadruple root 0: the roots
+  // keep (0, 0).
   if (b == 0 && c == 0 && d == 0) {
     double v = -e / a;
     if (v > 0) {
@@ -64,10 +104,10 @@ BOOL CQuarnEquation4Param::Solve() {
   }
 
   // Biquadratic: z = x^2 solves z^2 + (c/a)z + e/a = 0; x = +-sqrt(z) for each real z >= 0.
+  // c is not zero here, so the quadratic has no degenerate case: two values of z or none.
   if (b == 0 && d == 0) {
     CQuarnEquation2Param square(a / a, c / a, e / a);
-    int code = square.Solve();
-    if (code == 2) {
+    if (square.Solve() == 2) {
       double z[2] = {square.X1, square.X2};
       for (int i = 0; i < 2; i++) {
         if (z[i] >= 0) {
@@ -78,44 +118,52 @@ BOOL CQuarnEquation4Param::Solve() {
           Root[2 * i + 1] = QUARN_NONREAL_ROOT;
         }
       }
-    } else if (code == -1) {
+    } else {
       for (CComplex& root : Root) root = QUARN_NONREAL_ROOT;
     }
-    // Code 0, x^2 = 0: the roots keep (0, 0).
     return TRUE;
   }
 
-  // Ferrari: x^4 + Bx^3 + Cx^2 + Dx + E = (x^2 + Bx/2 + y)^2 - (tx/2 + k)^2
-  // with y a root of the resolvent, t^2 = 8y + B^2 - 4C, tk = By - D and k^2 = y^2 - E.
-  double B = b / a;
-  double D = d / a;
-  double E = e / a;
-  double y = CalcResolventRoot(a, b, c, d, e);
-  CComplex t = CalcResolventSqrt(a, b, c, d, e);
-  CComplex S1 = (CComplex(B, 0) + t) / CComplex(2, 0);
-  CComplex S2 = (CComplex(B, 0) - t) / CComplex(2, 0);
-  CComplex k;
-  if (t.Real != 0 || t.Imag != 0) {
-    k = (CComplex(B, 0) * CComplex(y, 0) - CComplex(D, 0)) / t;
-  } else if (!CKelMath::IsZero(y * y - E, QUARN_TOLERANCE)) {
-    // t = 0 leaves tk = By - D silent: k comes from k^2 = y^2 - E. Taking k = 0 here would
-    // make (x + 1)^4 - 1 look like (x + 1)^4. Where y^2 = E within the tolerance, as for
-    // (x + 1)^4 or (x - 8.9)^4, k stays 0, so rounding does not split a quadruple root.
-    CArray<CComplex, CComplex> list;
-    CComplex(y * y - E, 0).Roots(list, 2);
-    k = list.GetAt(1);
+  // Ferrari on the monic quartic in z = x / sigma, whose roots are of order 1, moved by
+  // h = -B/4 to w = z - h, where the cubic term vanishes:
+  // w^4 + Cw^2 + Dw + E = (w^2 + y)^2 - (tw/2 + k)^2
+  // with y the largest resolvent root, t^2 = 8y - 4C, tk = -D and k^2 = y^2 - E.
+  // Without the move, roots close together far from 0 (1000, 1001, 1002, 1003) give resolvent
+  // roots that agree to six digits, and t^2 = 8y + B^2 - 4C is what is left of 1e7 after
+  // cancellation; around their centre the same roots are -1.5 .. 1.5 and nothing cancels.
+  // The coefficients at h come from synthetic division, which is stable.
+  double z[5] = {a, b, c, d, e};
+  double sigma = NormaliseRootScale(z, 4);
+  double h = -z[1] / 4;
+  double moved[3];
+  TaylorAt(z, 4, h, 3, moved, nullptr);
+  double C = moved[2];
+  double D = moved[1];
+  double E = moved[0];
+  double y = CalcResolventRoot(1, 0, C, D, E);
+  double t = CalcResolventSqrt(y, 0, C);
+  double S1 = t * 0.5;
+  double S2 = -t * 0.5;
+  // k from tk = -D loses everything when t is small (a multiple resolvent root, as for
+  // (x + 1)^4 - 1 where t is exactly 0); k from k^2 = y^2 - E, its sign that of -D t, loses
+  // digits when y^2 and E nearly cancel. Of the two the one whose factors reproduce the
+  // quartic's D and E better is taken. With t = 0 the sign of k is free (D is 0 then, up to
+  // rounding): k >= 0, the principal root.
+  double k = sqrt(std::fmax(0, y * y - E));
+  if (t != 0) {
+    double kSquare = std::copysign(k, -D);
+    double kLinear = -D / t;
+    double linearMiss = FactorResidual(S1, S2, y + kLinear, y - kLinear, D, E);
+    k = linearMiss <= FactorResidual(S1, S2, y + kSquare, y - kSquare, D, E) ? kLinear : kSquare;
   }
-  CComplex R1 = CComplex(y, 0) + k;
-  CComplex R2 = CComplex(y, 0) - k;
 
-  // The two factors x^2 + S1*x + R1 and x^2 + S2*x + R2.
-  CQuarnEquation2Param factor1;
-  factor1.SolveComplex(CComplex(1, 0), S1, R1);
-  Root[0] = factor1.Root1;
-  Root[1] = factor1.Root2;
-  CQuarnEquation2Param factor2;
-  factor2.SolveComplex(CComplex(1, 0), S2, R2);
-  Root[2] = factor2.Root1;
-  Root[3] = factor2.Root2;
+  // The two real factors w^2 + S1 w + (y + k) and w^2 + S2 w + (y - k); then each real root is
+  // moved back and polished on the quartic, and the groups that rounding split off one multiple
+  // root are joined.
+  SolveFactor(S1, y + k, Root);
+  SolveFactor(S2, y - k, Root + 2);
+  for (CComplex& root : Root) root.Real += h;
+  SettleRoots(z, 4, Root);
+  for (CComplex& root : Root) root = CComplex(root.Real * sigma, root.Imag * sigma);
   return TRUE;
 }

@@ -5,7 +5,7 @@
 
 #include "CComplex.h"
 
-// Stored in place of a root that is not real.
+// Stored in place of a root that is not real (pure quartic and biquadratic).
 const CComplex QUARN_NONREAL_ROOT(0, 0.01);
 
 class CQuarnEquation4Param : public CVemoParam {
@@ -15,12 +15,12 @@ class CQuarnEquation4Param : public CVemoParam {
   CQuarnEquation4Param();
   CQuarnEquation4Param(double a, double b, double c, double d, double e);
 
-  // One real root y of the resolvent cubic 8y^3 - 4Cy^2 + (2BD - 8E)y + (4C - B^2)E - D^2 = 0
+  // The largest real root y of the resolvent cubic 8y^3 - 4Cy^2 + (2BD - 8E)y + (4C - B^2)E - D^2 = 0
   // of the normalised quartic x^4 + Bx^3 + Cx^2 + Dx + E.
   double CalcResolventRoot(double a, double b, double c, double d, double e);
-  // t = sqrt(8y + B^2 - 4C), the principal complex square root.
-  CComplex CalcResolventSqrt(double a, double b, double c, double d, double e);
-  // Writes the four roots; TRUE in every case.
+  // t = sqrt(8y + B^2 - 4C) of the resolvent root y, real and >= 0 for the largest one.
+  double CalcResolventSqrt(double y, double B, double C);
+  // Writes the four roots, a real root with an imaginary part of exactly 0; TRUE in every case.
   BOOL Solve();
 
   double CoefA = 0;

@@ -1,19 +1,10 @@
 #include "CQuarnEquationCtrlParam.h"
 
-#include <cmath>
-
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
 #include "CQuarnEquation4Param.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquationCtrlParam, CVemoParam)
-
-namespace {
-
-// A quartic root counts as real when |Imag| is strictly below this; the non-real marker never does.
-const double REAL_ROOT_IMAG_BOUND = 1e-6;
-
-}  // namespace
 
 CQuarnEquationCtrlParam::CQuarnEquationCtrlParam() = default;
 
@@ -68,9 +59,12 @@ int CQuarnEquationCtrlParam::SolveEquation() {
     case 2: {
       CQuarnEquation4Param quartic(Coef1, Coef2, Coef3, Coef4, Coef5);
       if (!quartic.Solve()) return 8;
-      // In the solver's order, neither sorted nor merged.
+      // In the solver's order, neither sorted nor merged. The solver decides which roots are
+      // real and gives them an imaginary part of exactly 0: a threshold here would take a
+      // complex pair close to the axis for real roots (x^4 = 1e-30), and miss a multiple root
+      // that rounding split by more than it.
       for (const CComplex& root : quartic.Root) {
-        if (fabs(root.Imag) < REAL_ROOT_IMAG_BOUND) Result[ResultNumber++] = root.Real;
+        if (root.Imag == 0) Result[ResultNumber++] = root.Real;
       }
       return ResultNumber > 0 ? 9 : 8;
     }

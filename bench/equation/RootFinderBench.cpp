@@ -1,6 +1,9 @@
 // Quadratic, cubic and quartic solves per second, the closed-form solvers beside
 // gsl_poly_complex_solve on the same polynomials, and the largest root error of each against a
 // long double Newton polish of the known roots (counters max_abs_err, max_rel_err, missed).
+// BM_Family*: the same on the test family (any multiplicity, complex pairs, leading
+// coefficients 1e-8 .. 1e8): wrong_counts is the number of equations whose real roots were not
+// listed once per multiplicity, max_abs_err and max_rel_err the largest error of the others.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_poly.h>
 
@@ -12,6 +15,8 @@
 #include "equation/CQuarnEquation2Param.h"
 #include "equation/CQuarnEquation3Param.h"
 #include "equation/CQuarnEquation4Param.h"
+#include "equation/CQuarnEquationCtrlParam.h"
+#include "tests/equation/RootFamily.h"
 
 namespace {
 
@@ -24,7 +29,9 @@ struct Polynomial {
 const int kPolynomialsPerDegree = 1000;
 const double kRootRange = 10;
 const double kMinSeparation = 0.5;
-// A reported root counts as real as the equation tool counts a quartic root.
+// GSL's roots count as real as the equation tool counted a quartic root before it decided
+// realness itself: an imaginary part below 1e-6. Our solvers mark a real root by an imaginary
+// part of exactly 0.
 const double kRealImagBound = 1e-6;
 
 // Fixed random polynomials a * prod(x - r_i) with real roots in [-10, 10], at least 0.5 apart.
@@ -117,33 +124,36 @@ std::vector<double> QuarticRoots(const std::vector<double>& k) {
   solver.Solve();
   std::vector<double> real;
   for (const CComplex& root : solver.Root)
-    if (std::fabs(root.Imag) < kRealImagBound) real.push_back(root.Real);
+    if (root.Imag == 0) real.push_back(root.Real);
   return real;
 }
 
 using Solver = std::vector<double> (*)(const std::vector<double>&);
 const Solver kClosedForm[3] = {QuadraticRoots, CubicRoots, QuarticRoots};
 
-// The closed-form solver of the degree, timed on its bare Solve.
+// The closed-form solver of the degree, its bare Solve: what is timed.
+void SolveOnce(int degree, const std::vector<double>& k) {
+  if (degree == 2) {
+    CQuarnEquation2Param solver(k[0], k[1], k[2]);
+    benchmark::DoNotOptimize(solver.Solve());
+    benchmark::DoNotOptimize(solver.X2);
+  } else if (degree == 3) {
+    CQuarnEquation3Param solver(k[0], k[1], k[2], k[3]);
+    benchmark::DoNotOptimize(solver.Solve(k[0], k[1], k[2], k[3]));
+    benchmark::DoNotOptimize(solver.X3);
+  } else {
+    CQuarnEquation4Param solver(k[0], k[1], k[2], k[3], k[4]);
+    benchmark::DoNotOptimize(solver.Solve());
+    benchmark::DoNotOptimize(solver.Root[3]);
+  }
+}
+
 void BM_ClosedForm(benchmark::State& state) {
   const int degree = static_cast<int>(state.range(0));
   const std::vector<Polynomial>& set = Polynomials(degree);
   size_t i = 0;
   for (auto _ : state) {
-    const std::vector<double>& k = set[i].coef;
-    if (degree == 2) {
-      CQuarnEquation2Param solver(k[0], k[1], k[2]);
-      benchmark::DoNotOptimize(solver.Solve());
-      benchmark::DoNotOptimize(solver.X2);
-    } else if (degree == 3) {
-      CQuarnEquation3Param solver(k[0], k[1], k[2], k[3]);
-      benchmark::DoNotOptimize(solver.Solve(k[0], k[1], k[2], k[3]));
-      benchmark::DoNotOptimize(solver.X3);
-    } else {
-      CQuarnEquation4Param solver(k[0], k[1], k[2], k[3], k[4]);
-      benchmark::DoNotOptimize(solver.Solve());
-      benchmark::DoNotOptimize(solver.Root[3]);
-    }
+    SolveOnce(degree, set[i].coef);
     i = (i + 1) % set.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -182,20 +192,7 @@ void BM_GslCompanion(benchmark::State& state) {
   gsl_poly_complex_workspace_free(work);
 }
 
-// Where the closed-form time goes: the polar-form roots of a complex number (acos, pow, a
-// cos and sin per root, the list rebuilt), which the cubic takes three times on its
-// three-real-root path, and the quartic's resolvent cubic, which it solves twice.
-void BM_ComplexRoots(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  CArray<CComplex, CComplex> list;
-  CComplex z(-0.3, 1.7);
-  for (auto _ : state) {
-    z.Roots(list, n);
-    benchmark::DoNotOptimize(list.GetData());
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
+// Where the quartic's time goes: its resolvent cubic, solved once per quartic.
 void BM_QuarticResolventRoot(benchmark::State& state) {
   const std::vector<Polynomial>& set = Polynomials(4);
   CQuarnEquation4Param solver;
@@ -208,10 +205,103 @@ void BM_QuarticResolventRoot(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The test family, 2,000 equations per degree, and the real roots each solver lists for them.
+const int kFamilyPerDegree = 2000;
+
+const std::vector<FamilyMember>& FamilyOf(int degree) {
+  static std::vector<FamilyMember> sets[3];
+  std::vector<FamilyMember>& set = sets[degree - 2];
+  if (set.empty()) {
+    Family family(20261218 + degree);
+    for (int i = 0; i < kFamilyPerDegree; i++) set.push_back(family.Next(degree));
+  }
+  return set;
+}
+
+// As the equation tool lists them: a quadratic's "the root is 0" is the double root 0.
+std::vector<double> ToolRoots(const std::vector<double>& k) {
+  double c[5] = {0, 0, 0, 0, 0};
+  std::copy(k.begin(), k.end(), c + (5 - k.size()));
+  CQuarnEquationCtrlParam param(c[0], c[1], c[2], c[3], c[4], static_cast<int>(k.size()) - 3);
+  if (param.SolveEquation() == 1) return {0, 0};
+  return std::vector<double>(param.Result, param.Result + param.ResultNumber);
+}
+
+std::vector<double> GslRoots(const std::vector<double>& k, gsl_poly_complex_workspace* work) {
+  std::vector<double> ascending(k.rbegin(), k.rend());
+  std::vector<double> z(2 * (k.size() - 1));
+  gsl_poly_complex_solve(ascending.data(), k.size(), work, z.data());
+  std::vector<double> real;
+  for (size_t r = 0; r + 1 < k.size(); r++)
+    if (std::fabs(z[2 * r + 1]) < kRealImagBound) real.push_back(z[2 * r]);
+  return real;
+}
+
+struct FamilyAccuracy {
+  int wrongCounts = 0;
+  double maxAbs = 0;
+  double maxRel = 0;
+
+  void Add(const FamilyMember& member, std::vector<double> found) {
+    if (found.size() != member.roots.size()) {
+      wrongCounts++;
+      return;
+    }
+    std::vector<double> truth = member.roots;
+    std::sort(found.begin(), found.end());
+    std::sort(truth.begin(), truth.end());
+    for (size_t i = 0; i < truth.size(); i++) {
+      double err = std::fabs(found[i] - truth[i]);
+      maxAbs = std::max(maxAbs, err);
+      maxRel = std::max(maxRel, err / std::max(1.0, std::fabs(truth[i])));
+    }
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["wrong_counts"] = wrongCounts;
+    state.counters["max_abs_err"] = maxAbs;
+    state.counters["max_rel_err"] = maxRel;
+  }
+};
+
+void BM_FamilyClosedForm(benchmark::State& state) {
+  const int degree = static_cast<int>(state.range(0));
+  const std::vector<FamilyMember>& set = FamilyOf(degree);
+  size_t i = 0;
+  for (auto _ : state) {
+    SolveOnce(degree, set[i].coef);
+    i = (i + 1) % set.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  FamilyAccuracy accuracy;
+  for (const FamilyMember& member : set) accuracy.Add(member, ToolRoots(member.coef));
+  accuracy.Report(state);
+}
+
+void BM_FamilyGslCompanion(benchmark::State& state) {
+  const int degree = static_cast<int>(state.range(0));
+  const std::vector<FamilyMember>& set = FamilyOf(degree);
+  std::vector<std::vector<double>> ascending;
+  for (const FamilyMember& member : set) ascending.emplace_back(member.coef.rbegin(), member.coef.rend());
+  gsl_poly_complex_workspace* work = gsl_poly_complex_workspace_alloc(degree + 1);
+  std::vector<double> z(2 * degree);
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gsl_poly_complex_solve(ascending[i].data(), degree + 1, work, z.data()));
+    benchmark::DoNotOptimize(z.data());
+    i = (i + 1) % set.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  FamilyAccuracy accuracy;
+  for (const FamilyMember& member : set) accuracy.Add(member, GslRoots(member.coef, work));
+  accuracy.Report(state);
+  gsl_poly_complex_workspace_free(work);
+}
+
 BENCHMARK(BM_ClosedForm)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_GslCompanion)->DenseRange(2, 4)->ArgName("degree");
-BENCHMARK(BM_ComplexRoots)->DenseRange(2, 3)->ArgName("n");
 BENCHMARK(BM_QuarticResolventRoot);
+BENCHMARK(BM_FamilyClosedForm)->DenseRange(2, 4)->ArgName("degree");
+BENCHMARK(BM_FamilyGslCompanion)->DenseRange(2, 4)->ArgName("degree");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -29,26 +30,44 @@ TEST(CQuarnEquation2ParamTest, SolveCodesAndRoots) {
       {0, 3, 0, 0, {}},
       {1, 0, -4, 2, {2, -2}},
       {-1, 0, 4, 2, {-2, 2}},  // X1 is the larger root only for a positive a
-      // Discriminant about -4e-7: negative within the tolerance, taken as 0.
+      // Discriminant about -4e-7, roots 1 +- 0.00032i: closer to the axis than half a unit of
+      // the shown last digit, so shown as the double root 1.
       {1, -2, 1 + 1e-7, 2, {1, 1}},
-      // Coefficients zero within 1e-6 count as zero in the case analysis.
-      {1e-7, 2, 4, 1, {-2}},
-      {2, 1e-7, -1e-7, 0, {}},
-      // The tolerance includes its boundary: b^2 - 4ac = -1e-6 still counts as non-negative.
-      {0.125, 0, 2e-6, 2, {0, 0}},
+      // The same boundary, v = 0.0005 in x^2 + v^2, is included; beyond it there is no real root.
+      {1, 0, 2.5e-7, 2, {0, 0}},
+      {1e-8, 0, 2.5e-15, 2, {0, 0}},
+      {1, 0, 2.6e-7, -1, {}},
+      {0.125, 0, 2e-6, -1, {}},  // +-0.004i
+      // Small coefficients are coefficients: only exact zeros make the degenerate cases.
+      {1e-7, 2, 4, 2, {-2.00000020000004, -19999997.9999998}},
+      {2, 1e-7, -1e-7, 2, {0.000223581799147521, -0.000223631799147521}},
+      {1e-7, -3e-7, 2e-7, 2, {2, 1}},
+      {1e-300, 0, 0, 0, {}},
+      // No overflow of b^2 and no cancellation: roots -1e-200 and -1e200.
+      {1, 1e200, 1, 2, {-1e-200, -1e200}},
+      {1e-200, -1, 1e-200, 2, {1e200, 1e-200}},
   };
   for (const QuadraticCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c);
     CQuarnEquation2Param solver(c.a, c.b, c.c);
     ASSERT_EQ(solver.Solve(), c.code);
     const double found[2] = {solver.X1, solver.X2};
-    for (size_t i = 0; i < c.roots.size(); i++) EXPECT_NEAR(found[i], c.roots[i], kNear) << "root " << i;
+    for (size_t i = 0; i < c.roots.size(); i++)
+      EXPECT_NEAR(found[i], c.roots[i], kNear * std::max(1e-300, std::fabs(c.roots[i]))) << "root " << i;
   }
 }
 
-TEST(CQuarnEquation2ParamTest, DiscriminantJustBeyondTheToleranceHasNoRealRoot) {
-  CQuarnEquation2Param solver(0.125, 0, 2.02e-6);
-  EXPECT_EQ(solver.Solve(), -1);
+TEST(CQuarnEquation2ParamTest, ADoubleRootSplitByRoundingIsOneDoubleRoot) {
+  // (x - r)^2 with b and c the double products: b^2 - 4ac is rounding, of either sign, and far
+  // beyond 1e-6 for large r.
+  for (double r : {8.9, 1000.1, 123456.7, 1e-5 * 3.3}) {
+    for (double a : {1.0, -3e-8, 7e7}) {
+      CQuarnEquation2Param solver(a, -2 * r * a, r * r * a);
+      ASSERT_EQ(solver.Solve(), 2) << r << " " << a;
+      EXPECT_NEAR(solver.X1, r, 1e-9 * r);
+      EXPECT_NEAR(solver.X2, r, 1e-9 * r);
+    }
+  }
 }
 
 TEST(CQuarnEquation2ParamTest, LinearRoot) {
@@ -131,16 +150,33 @@ TEST(CQuarnEquation3ParamTest, DepressedCubicTerms) {
   EXPECT_NEAR(solver.CalcDelta(2, -4, -22, 24), std::pow(p / 3, 3) + std::pow(q / 2, 2), 1e-12);
 }
 
-TEST(CQuarnEquation3ParamTest, DeltaWithinTheToleranceOnEitherSideTakesTheRepeatedRoot) {
-  // x^3 - 3x + 2 + eps: Delta = (q/2)^2 - 1 with q = 2 + eps, about eps, for eps of both signs.
-  for (double eps : {4e-7, -4e-7}) {
-    CQuarnEquation3Param solver(1, 0, -3, 2 + eps);
-    EXPECT_EQ(solver.Solve(1, 0, -3, 2 + eps), 2) << eps;
+TEST(CQuarnEquation3ParamTest, ANearDoubleRootIsDecidedByTheCubicNotByAFixedDelta) {
+  // x^3 - 3x + 2 + eps = (x - 1)^2 (x + 2) + eps: roots 1 +- sqrt(-eps/3) near 1, and about -2.
+  const CubicCase cases[] = {
+      {1, 0, -3, 2 + 4e-7, 1, {-2.00000004444}},  // 1 +- 0.000365i: no real root there
+      {1, 0, -3, 2 - 4e-7, 3, {1.00036512615, -1.99999995556, 0.999634829403}},
+      {1, 0, -3, 2 + 4e-6, 1, {-2.00000044444}},
+      {1, 0, -3, 2 - 4e-6, 3, {1.00115447842, -1.99999955556, 0.998845077132}},
+  };
+  for (const CubicCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d);
+    CQuarnEquation3Param solver(c.a, c.b, c.c, c.d);
+    ASSERT_EQ(solver.Solve(c.a, c.b, c.c, c.d), c.code);
+    const double found[3] = {solver.X1, solver.X2, solver.X3};
+    for (size_t i = 0; i < c.roots.size(); i++) EXPECT_NEAR(found[i], c.roots[i], 1e-10) << "root " << i;
   }
-  CQuarnEquation3Param beyond(1, 0, -3, 2 + 4e-6);
-  EXPECT_EQ(beyond.Solve(1, 0, -3, 2 + 4e-6), 1);
-  CQuarnEquation3Param below(1, 0, -3, 2 - 4e-6);
-  EXPECT_EQ(below.Solve(1, 0, -3, 2 - 4e-6), 3);
+  // Rounding alone: (x - 1.1)^2 (x + 2.2) and (x - 1000.3)^3 with double products.
+  double r = 1.1;
+  double s = -2.2;
+  CQuarnEquation3Param doubled;
+  ASSERT_EQ(doubled.Solve(1, -2 * r - s, r * r + 2 * r * s, -r * r * s), 2);
+  EXPECT_NEAR(doubled.X1, s, 1e-12);
+  EXPECT_NEAR(doubled.X2, r, 1e-9);
+  EXPECT_EQ(doubled.X2, doubled.X3);
+  r = 1000.3;
+  CQuarnEquation3Param tripled;
+  ASSERT_EQ(tripled.Solve(-2, 6 * r, -6 * r * r, 2 * r * r * r), 2);
+  for (double x : {tripled.X1, tripled.X2, tripled.X3}) EXPECT_NEAR(x, r, 1e-9 * r);
 }
 
 TEST(CQuarnEquation3ParamTest, NonFiniteCoefficientsPropagateWithoutHanging) {

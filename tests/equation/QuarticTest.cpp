@@ -60,8 +60,10 @@ TEST(CQuarnEquation4ParamTest, Biquadratic) {
       {2, 0, -8, 0, 0, {{2, 0}, {-2, 0}, {0, 0}, {0, 0}}},  // x^2 = 4 or 0
       // z^2 + 5z + 4: both values of x^2 negative.
       {1, 0, 5, 0, 4, {kMarker, kMarker, kMarker, kMarker}},
-      // x^2 zero within the quadratic's tolerance: code 0, the roots stay (0, 0).
-      {1, 0, 1e-7, 0, 1e-7, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+      // Every term positive: no real root, however small c and e are.
+      {1, 0, 1e-7, 0, 1e-7, {kMarker, kMarker, kMarker, kMarker}},
+      // (x^2 - 2.25)^2: a double value of x^2, two double roots.
+      {1, 0, -4.5, 0, 5.0625, {{1.5, 0}, {-1.5, 0}, {1.5, 0}, {-1.5, 0}}},
   };
   for (const QuarticCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", 0, " << c.c << ", 0, " << c.e);
@@ -96,9 +98,7 @@ TEST(CQuarnEquation4ParamTest, ResolventOfTheTripleCase) {
   // x^4 + 4x^3 + 6x^2 + 4x + 1 = (x + 1)^4: resolvent 8(y - 1)^3, y = 1 and t exactly 0.
   CQuarnEquation4Param solver;
   EXPECT_NEAR(solver.CalcResolventRoot(1, 4, 6, 4, 1), 1, 1e-12);
-  CComplex t = solver.CalcResolventSqrt(1, 4, 6, 4, 1);
-  EXPECT_EQ(t.Real, 0);
-  EXPECT_EQ(t.Imag, 0);
+  EXPECT_EQ(solver.CalcResolventSqrt(1, 4, 6), 0);
 }
 
 // The quartic evaluated at x.
@@ -132,6 +132,7 @@ TEST(CQuarnEquation4ParamTest, NonFiniteCoefficientsNeverCrash) {
   const double cases[][5] = {
       {1, 0, 0, 0, nan}, {1, 0, 0, 0, -inf}, {1, 0, nan, 0, 1}, {1, 0, inf, 0, 1},
       {1, nan, 1, 1, 1}, {1, 1, 1, inf, 1},  {nan, 1, 1, 1, 1}, {inf, 0, 0, 0, 1},
+      {0, 1, 2, 3, 4},   {0, 0, 1, 0, 1},    {1e-300, 1e300, 1, 1, 1},
   };
   for (const auto& k : cases) {
     CQuarnEquation4Param solver(k[0], k[1], k[2], k[3], k[4]);

@@ -127,6 +127,16 @@ TEST(EquationPageTest, NonNumericCoefficientIsRefusedAndChangesNothing) {
   EXPECT_EQ(TextOf(run, 433), "1");
 }
 
+TEST(EquationPageTest, ADoubleRootIsListedTwice) {
+  // (x + 1)(x + 2)^2 (x + 3), typed from the highest power down.
+  DriverRun run = Drive("QFCHG", {"click", "594", "type", "432", "1", "type", "433", "8", "type", "434", "23", "type",
+                                  "435", "28", "type", "436", "12", "click", "224", "show", "462"});
+  QStringList lines = QString::fromStdString(TextOf(run, 462)).split("\r\n", Qt::SkipEmptyParts);
+  lines.sort();
+  EXPECT_EQ(lines.join(" ").toStdString(), "X=-1.000 X=-2.000 X=-2.000 X=-3.000");
+  EXPECT_TRUE(MessageBoxes(run).empty());
+}
+
 TEST(EquationPageTest, CoefficientBeyondADoubleIsRefused) {
   DriverRun run = Drive("QFCHG", {"click", "594", "type", "435", "1e999", "click", "224", "show", "462"});
   // Refused as no number, and x^4 + x^3 + x^2 + x + 1 with the coefficient kept has no real root.
