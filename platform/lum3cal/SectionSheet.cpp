@@ -1,33 +1,16 @@
 #include "SectionSheet.h"
 
-#include <QDate>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QPushButton>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QUrl>
-#include <QVBoxLayout>
 #include <algorithm>
-
-#include <mfc/HeadlessDriver.h>
-#include <mfc/MessageBox.h>
 
 namespace {
 
 constexpr const wchar_t* kTitle = L"截面几何特性";
 // The picture in pixels: margins for the dimension lines, room on the right for the labels.
 constexpr int kDrawingWidth = 560, kDrawingHeight = 420, kMargin = 70, kLabelRoom = 110;
-const QString kDrawingName = QStringLiteral("section.png");
 // A tint no antialiased black line or text produces.
 const QColor kSectionFill(190, 210, 235);
 
@@ -90,42 +73,18 @@ std::vector<Label> ThicknessLabels(const SectionInput& in) {
   return {};
 }
 
-QString Cells(std::initializer_list<QString> cells) {
-  QString row = QStringLiteral("<tr>");
-  for (const QString& cell : cells) row += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
-  return row + QStringLiteral("</tr>");
-}
-
-QString LinesTable(const std::vector<ReportLine>& lines) {
-  QString html = QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-      "<tr bgcolor=\"#f0f0f0\"><th>名称</th><th>符号</th><th>数值</th><th>单位</th><th>说明</th></tr>");
-  for (const ReportLine& l : lines) {
-    html += Cells({ToQt(l.meaning), ToQt(l.symbol), ToQt(l.value), ToQt(l.unit), ToQt(l.note)});
-  }
-  return html + QStringLiteral("</table>");
-}
-
-void LoadSheet(QTextDocument& document, const SectionReport& report) {
-  document.setDefaultFont(SheetFont());
-  document.addResource(QTextDocument::ImageResource, QUrl(kDrawingName), SectionDrawing(report.drawing));
-  document.setHtml(ToQt(SectionSheetHtml(report)));
-}
-
-std::string LinesJson(const std::vector<ReportLine>& lines) {
-  std::string json = "[";
-  for (const ReportLine& l : lines) {
-    if (json.size() > 1) json += ", ";
-    json += "[" + AfxJsonString(l.meaning) + ", " + AfxJsonString(l.symbol) + ", " + AfxJsonString(l.value) + ", " +
-            AfxJsonString(l.unit) + ", " + AfxJsonString(l.note) + "]";
-  }
-  return json + "]";
+std::vector<std::vector<CString>> LinesCells(const std::vector<ReportLine>& lines) {
+  std::vector<std::vector<CString>> rows;
+  for (const ReportLine& l : lines) rows.push_back({l.meaning, l.symbol, l.value, l.unit, l.note});
+  return rows;
 }
 
 }  // namespace
 
 QImage SectionDrawing(const SectionInput& input) {
-  QImage image(kDrawingWidth, kDrawingHeight, QImage::Format_RGB32);
+  // Twice the pixels of its size on the screen, so that it prints sharp.
+  QImage image(2 * kDrawingWidth, 2 * kDrawingHeight, QImage::Format_RGB32);
+  image.setDevicePixelRatio(2);
   image.fill(Qt::white);
   const Region region = SectionRegion(input);
   const RegionIntegrals extent = IntegrateRegion(region);
@@ -167,83 +126,17 @@ QImage SectionDrawing(const SectionInput& input) {
   return image;
 }
 
-std::wstring SectionSheetHtml(const SectionReport& report) {
-  const QString title = ToQt(kTitle) + QStringLiteral(" 计算书");
-  QString html =
-      QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>"
-                     "<h2 align=\"center\">%1</h2><p align=\"right\">日期：%2</p>"
-                     "<p><b>截面：</b>%3　<b>类别：</b>%4　<b>标准：</b>%5</p>"
-                     "<p align=\"center\"><img src=\"%6\" width=\"340\"/></p>")
-          .arg(title, QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")),
-               ToQt(report.name).toHtmlEscaped(), ToQt(report.kind).toHtmlEscaped(),
-               ToQt(report.standard).toHtmlEscaped(), kDrawingName);
-  html += QStringLiteral("<h3>输入数据</h3>") + LinesTable(report.inputs);
-  html += QStringLiteral("<h3>截面特性</h3>") + LinesTable(report.properties);
-  for (const std::wstring& note : report.notes) html += QStringLiteral("<p>") + ToQt(note).toHtmlEscaped() + "</p>";
-  return (html + QStringLiteral("</body></html>")).toStdWString();
+CalcSheetDocument SectionSheetDocument(const SectionReport& report) {
+  CalcSheetDocument sheet(kTitle);
+  sheet.AddRow((L"截面：" + report.name + L"　类别：" + report.kind + L"　标准：" + report.standard).c_str());
+  sheet.AddPicture(SectionDrawing(report.drawing));
+  const std::vector<CString> columns = {L"名称", L"符号", L"数值", L"单位", L"说明"};
+  sheet.AddHeading(L"输入数据");
+  sheet.AddTable(columns, LinesCells(report.inputs));
+  sheet.AddHeading(L"截面特性");
+  sheet.AddTable(columns, LinesCells(report.properties));
+  for (const std::wstring& note : report.notes) sheet.AddRow(note.c_str());
+  return sheet;
 }
 
-bool WriteSectionSheetPdf(const std::wstring& path, const SectionReport& report, std::string& error) {
-  QFile file(ToQt(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = file.errorString().toStdString();
-    return false;
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(ToQt(kTitle) + QStringLiteral(" 计算书 ") + ToQt(report.name));
-    QTextDocument document;
-    LoadSheet(document, report);
-    document.print(&writer);
-  }
-  file.close();
-  if (file.error() != QFileDevice::NoError) {
-    error = file.errorString().toStdString();
-    return false;
-  }
-  return true;
-}
-
-std::string SectionSheetJson(const SectionReport& report) {
-  std::string notes = "[";
-  for (const std::wstring& note : report.notes) notes += (notes.size() > 1 ? ", " : "") + AfxJsonString(note);
-  return "{\"book\": {\"title\": " + AfxJsonString(std::wstring(kTitle)) + ", \"section\": " + AfxJsonString(report.name) +
-         ", \"kind\": " + AfxJsonString(report.kind) + ", \"standard\": " + AfxJsonString(report.standard) +
-         ", \"inputs\": " + LinesJson(report.inputs) + ", \"properties\": " + LinesJson(report.properties) +
-         ", \"notes\": " + notes + "]}}";
-}
-
-void ShowSectionSheet(const SectionReport& report, QWidget* parent) {
-  if (CHeadlessDriver* driver = AfxGetHeadlessDriver()) {
-    driver->Output(SectionSheetJson(report));
-    return;
-  }
-  QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("计算书 - ") + ToQt(report.name));
-  dialog.resize(680, 760);
-  auto* preview = new QTextBrowser(&dialog);
-  LoadSheet(*preview->document(), report);
-  auto* save = new QPushButton(QStringLiteral("保存为PDF"), &dialog);
-  auto* close = new QPushButton(QStringLiteral("关闭"), &dialog);
-  QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
-    QString file = QFileDialog::getSaveFileName(&dialog, QStringLiteral("保存为PDF"),
-                                                QDir::home().filePath(ToQt(report.name).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(" 计算书.pdf")),
-                                                QStringLiteral("PDF 文件 (*.pdf)"));
-    if (file.isEmpty()) return;
-    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-    std::string error;
-    if (!WriteSectionSheetPdf(file.toStdWString(), report, error)) {
-      AfxMessageBox((L"保存PDF失败：" + FromUtf8(error)).c_str(), MB_OK | MB_ICONERROR);
-    }
-  });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(save);
-  buttons->addWidget(close);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(preview);
-  layout->addLayout(buttons);
-  dialog.exec();
-}
+void ShowSectionSheet(const SectionReport& report, QWidget* parent) { ShowCalcSheet(SectionSheetDocument(report), parent); }

@@ -44,7 +44,7 @@ TEST(SectionSheet, DrawsTheSectionToScale) {
 TEST(SectionSheet, PdfHoldsInputsAndPropertiesWithTheirUnits) {
   const std::string path = TestHome() + "截面.pdf";
   std::string error;
-  ASSERT_TRUE(WriteSectionSheetPdf(FromUtf8(path), Rectangle200x400(), error)) << error;
+  ASSERT_TRUE(SectionSheetDocument(Rectangle200x400()).WritePdf(CString(FromUtf8(path)), error)) << error;
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -59,6 +59,6 @@ TEST(SectionSheet, PdfHoldsInputsAndPropertiesWithTheirUnits) {
                                "塑性截面模量", "扭转常数"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in:\n" << text.toStdString();
   }
-  EXPECT_FALSE(WriteSectionSheetPdf(FromUtf8(TestHome() + "no/such/folder/a.pdf"), Rectangle200x400(), error));
+  EXPECT_FALSE(SectionSheetDocument(Rectangle200x400()).WritePdf(CString(FromUtf8(TestHome() + "no/such/folder/a.pdf")), error));
   EXPECT_FALSE(error.empty());
 }

@@ -218,10 +218,18 @@ TEST(SectionBrowserPage, SheetListsInputsAndEveryProperty) {
   for (const QJsonObject& line : JsonLines(run)) {
     if (line.contains("book")) book = line["book"].toObject();
   }
-  EXPECT_EQ("I20a", book["section"].toString());
-  EXPECT_EQ("GB/T 706-2008", book["standard"].toString());
-  EXPECT_EQ(QJsonArray({"高度", "h", "200", "mm", ""}), book["inputs"].toArray()[0].toArray());
-  const QJsonArray properties = book["properties"].toArray();
+  ASSERT_EQ("截面几何特性", book["title"].toString());
+  // contents: the section row, the drawing, then a heading and a table each for inputs and properties.
+  const QJsonArray contents = book["contents"].toArray();
+  ASSERT_EQ(6, contents.size()) << QJsonDocument(contents).toJson().toStdString();
+  EXPECT_EQ("截面：I20a　类别：工字钢　标准：GB/T 706-2008", contents[0].toObject()["row"].toString());
+  EXPECT_TRUE(contents[1].toObject().contains("picture"));
+  EXPECT_EQ("输入数据", contents[2].toObject()["heading"].toString());
+  const QJsonArray inputs = contents[3].toObject()["table"].toArray();
+  EXPECT_EQ(QJsonArray({"名称", "符号", "数值", "单位", "说明"}), inputs[0].toArray());
+  EXPECT_EQ(QJsonArray({"高度", "h", "200", "mm", ""}), inputs[1].toArray());
+  EXPECT_EQ("截面特性", contents[4].toObject()["heading"].toString());
+  const QJsonArray properties = contents[5].toObject()["table"].toArray();
   EXPECT_TRUE(properties.contains(QJsonArray({"惯性矩", "Ix", "2370", "cm⁴", ""})))
       << QJsonDocument(properties).toJson().toStdString();
 }
