@@ -154,6 +154,13 @@ SectionProperties RoundProperties(double D, double d) {
   return Complete(p, extent);
 }
 
+bool AnyInfinite(const SectionProperties& p) {
+  for (double v : {p.A, p.Ix, p.Iy, p.Wx, p.Wy, p.ix, p.iy, p.Zx, p.Zy, p.Ixy, p.I1, p.I2}) {
+    if (std::isinf(v)) return true;
+  }
+  return p.torsion != TorsionMethod::None && std::isinf(p.J);
+}
+
 bool AllFinite(const SectionProperties& p) {
   for (double v : {p.A, p.Ix, p.Iy, p.Wx, p.Wy, p.ix, p.iy, p.Zx, p.Zy, p.Ixy, p.I1, p.I2}) {
     if (!std::isfinite(v)) return false;
@@ -327,7 +334,8 @@ std::wstring SectionInputError(const SectionInput& in) {
     if (std::wstring error = RegionError(in.region); !error.empty()) return error;
   }
   const SectionProperties p = ComputeSectionProperties(in);
-  if (!AllFinite(p)) return L"尺寸过大：截面特性超出数值范围。";
-  if (!AllPositive(p)) return L"尺寸过小：截面特性小到无法用数值表示。";
+  if (AnyInfinite(p)) return L"尺寸过大：截面特性超出数值范围。";
+  // Without an overflow, a value that is no number comes from an area or moment gone to 0 (0/0).
+  if (!AllPositive(p) || !AllFinite(p)) return L"尺寸过小：截面特性小到无法用数值表示。";
   return {};
 }

@@ -260,6 +260,9 @@ TEST(SectionProperties, RefusesSectionsThatCannotBe) {
       {Shape(SectionShape::Circle, {1e100}), L"尺寸过大：截面特性超出数值范围。"},
       {Shape(SectionShape::WeldedI, {1e80, 1e80, 1e79, 1e79, 0}), L"尺寸过大：截面特性超出数值范围。"},
       {Shape(SectionShape::Rectangle, {1e-100, 1e-100}), L"尺寸过小：截面特性小到无法用数值表示。"},
+      // the area itself gone to 0: the radii of gyration are 0/0
+      {Shape(SectionShape::Rectangle, {1e-200, 1e-200}), L"尺寸过小：截面特性小到无法用数值表示。"},
+      {Shape(SectionShape::Circle, {1e-200}), L"尺寸过小：截面特性小到无法用数值表示。"},
       {PolygonOf({{{0, 0}, {1e200, 0}, {0, 1e200}}}), L"坐标过大：截面特性超出数值范围。"},
       {PolygonOf({{{0, 0}, {1e100, 0}, {0, 1e100}}}), L"尺寸过大：截面特性超出数值范围。"},
       // polygons that are no region
