@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kMaxDimensions = 5;
+// How long a call waits for another toolbox writing the same library before it gives up.
+constexpr int kBusyTimeoutMs = 3000;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -41,6 +43,7 @@ bool SectionLibrary::Open(const std::wstring& folder, std::string& error) {
     m_db = nullptr;
     return false;
   }
+  sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
   return Execute(
              "CREATE TABLE IF NOT EXISTS sections ("
              "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, shape TEXT NOT NULL,"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -102,4 +103,48 @@ TEST(SectionLibrary, OpenReportsAFolderThatCannotBeMade) {
   std::string error;
   EXPECT_FALSE(library.Open(FromUtf8(blocker + "/sub/"), error));
   EXPECT_FALSE(error.empty());
+}
+
+namespace {
+
+// Another connection that holds the library's file locked for a moment, then lets it go.
+class BriefWriter {
+ public:
+  explicit BriefWriter(const std::string& file) {
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &m_db));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+    m_release = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    });
+  }
+  ~BriefWriter() {
+    m_release.join();
+    sqlite3_close(m_db);
+  }
+
+ private:
+  sqlite3* m_db = nullptr;
+  std::thread m_release;
+};
+
+}  // namespace
+
+// Another toolbox on the same data folder writing at the same moment (two browsers opened or
+// adding at once): the library waits for it instead of failing with "database is locked".
+TEST(SectionLibrary, WaitsForAnotherWriterOfTheSameFolder) {
+  const std::string folder = TestHome() + "shared/";
+  std::filesystem::create_directories(folder);
+  SectionLibrary library;
+  std::string error;
+  {
+    BriefWriter other(folder + "sections.sqlite");
+    ASSERT_TRUE(library.Open(FromUtf8(folder), error)) << error;
+  }
+  {
+    BriefWriter other(folder + "sections.sqlite");
+    StoredSection plate = Section(L"板", SectionShape::Rectangle, {200, 10});
+    EXPECT_TRUE(library.Add(plate, error)) << error;
+  }
+  EXPECT_EQ(1u, LoadAll(FromUtf8(folder)).size());
 }
