@@ -43,7 +43,9 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
       run.error = "no window was open after the last step: no picture written";
     } else if (driver.SheetMissing()) {
       run.exitCode = 1;
-      run.error = "no frame was open after the last step: no calculation sheet written";
+      run.error =
+          "no calculation sheet written: no frame was open after the last step and no step made one "
+          "(a window without frame makes it with its own 计算书 button)";
     }
   } catch (const StepError& e) {
     run.exitCode = 1;

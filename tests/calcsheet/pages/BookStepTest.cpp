@@ -127,7 +127,9 @@ TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoN
   const std::string pdf = TestHome() + "n.pdf";
   DriverRun run = RunBook("NCHF", pdf, {"ok"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.error, "no frame was open after the last step: no calculation sheet written");
+  EXPECT_EQ(run.error,
+            "no calculation sheet written: no frame was open after the last step and no step made one "
+            "(a window without frame makes it with its own 计算书 button)");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 
   run = RunBook("NCHF", TestHome() + "no/such/folder/n.pdf", {});
@@ -144,6 +146,26 @@ TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoN
   EXPECT_TRUE(run.error.find("计算书 made no calculation sheet") != std::string::npos) << run.error;
   EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"请输入一个数字。"});
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// The section browser has no frame: its own "计算书" button (3132) makes the sheet the file gets.
+TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
+  const std::string pdf = TestHome() + "section.pdf";
+  const std::vector<std::string> choose = {"type", "3110", "HW200", "click", "3130", "pick", "3101", "0"};
+  DriverRun run = RunBook("GJMTXJS", pdf, choose);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.error.find("its own 计算书 button") != std::string::npos) << run.error;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+
+  std::vector<std::string> steps = choose;
+  steps.insert(steps.end(), {"click", "3132"});
+  run = RunBook("GJMTXJS", pdf, steps);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  // The listed values of GB/T 11263's HW200×200×8×12.
+  const QString text = FlatText(pdf);
+  for (const char* expected : {"截面几何特性 计算书", "HW200x200x8x12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
+    EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
+  EXPECT_EQ(PdfImageSizes(pdf).size(), 1u);
 }
 
 // A text that is no number, then "确定", Enter or "计算书": the message once, the frame open with
