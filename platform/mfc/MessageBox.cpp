@@ -8,8 +8,15 @@
 #include "HeadlessDriver.h"
 #include "QtText.h"
 
+namespace {
+unsigned g_shown = 0;
+}  // namespace
+
+unsigned mfc::MessageBoxesShown() { return g_shown; }
+
 int AfxMessageBox(LPCTSTR text, UINT nType, UINT /*nIDHelp*/) {
   const CString message(text);
+  ++g_shown;
   mfc::FocusLeavesForModal();
   struct FocusReturn {
     ~FocusReturn() { mfc::FocusReturnsFromModal(); }

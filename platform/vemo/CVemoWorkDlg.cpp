@@ -98,9 +98,13 @@ bool VerifyPages(const std::vector<CVemoCaltDlg*>& pages, CVemoParam* param) {
 bool CVemoWorkDlg::PagesExchangeAccepted(int buttonId) {
   // The button takes the focus as a click gives it (Enter too): the control left hears of it
   // now, so its kill-focus handler cannot repeat a refusal under the exchange's message box.
+  const unsigned messages = mfc::MessageBoxesShown();
   m_window->GetDlgItem(buttonId)->SetFocus();
   HWND refused = mfc::RefusedExchangeControl();
-  bool accepted = refused == nullptr;
+  // A message the kill-focus handler showed takes the press, as a message box takes a mouse
+  // click's release: the user reads it and presses again (the focus stays on the button, so the
+  // next press moves no focus and is not lost again).
+  bool accepted = refused == nullptr && mfc::MessageBoxesShown() == messages;
   for (const Page& page : m_pages) {
     if (!accepted) break;
     if (page.pPage->m_hWnd && !page.pPage->UpdateData(TRUE)) {

@@ -106,6 +106,15 @@ TEST(QuakeMagnitudePageTest, HeightOutsideOneToThousandIsPutBack) {
   EXPECT_EQ(TextOf(run, 602), "1");
 }
 
+// Enter in the height field: the page's own check refuses the text on leaving it; its message
+// takes that Enter, so the frame stays open showing the value put back, and the next Enter closes it.
+TEST(QuakeMagnitudePageTest, EnterAfterARefusedHeightKeepsTheFrameOpenOnce) {
+  const DriverRun run = Drive("KZHDJ", {"type", "602", "abc", "enter", "show", "602", "enter"});
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(MessageBoxes(run), std::vector<QString>{QStringLiteral("请输入1到1000之间的整数。")});
+  EXPECT_EQ(TextOf(run, 602), "25");
+}
+
 TEST(QuakeMagnitudePageTest, QueryUsesTheHeightTypedJustBefore) {
   DriverRun run = Drive("KZHDJ", {"pick", "727", "2", "type", "602", "90", "click", "621", "show", "653"});
   EXPECT_EQ(TextOf(run, 653), "按抗震设防烈度为8度,结构类型为抗震墙结构，查表得,抗震等级为抗震墙结构一级.\r\n");
