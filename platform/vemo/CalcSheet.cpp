@@ -1,6 +1,7 @@
 #include "CalcSheet.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,14 @@
 #include <mfc/MessageBox.h>
 
 namespace {
+
+// The wait cursor while a long sheet (a province's towns make many pages) is laid out or written.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 constexpr int kPdfResolution = 300;   // dots per inch of the PDF's layout
 constexpr double kScreenDpi = 96.0;   // device-independent pixels per inch
@@ -223,7 +232,10 @@ void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent) {
   dialog.setWindowTitle(QStringLiteral("计算书 - ") + title);
   dialog.resize(700, 760);
   auto* preview = new QTextBrowser(&dialog);
-  sheet.Load(*preview->document(), kPreviewWidth);
+  {
+    WaitCursor wait;
+    sheet.Load(*preview->document(), kPreviewWidth);
+  }
   auto* save = new QPushButton(QStringLiteral("保存为PDF"), &dialog);
   auto* close = new QPushButton(QStringLiteral("关闭"), &dialog);
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -234,7 +246,12 @@ void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent) {
     if (file.isEmpty()) return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
     std::string error;
-    if (!sheet.WritePdf(CString(file.toStdWString()), error)) {
+    bool written = false;
+    {
+      WaitCursor wait;
+      written = sheet.WritePdf(CString(file.toStdWString()), error);
+    }
+    if (!written) {
       AfxMessageBox((L"保存PDF失败：" + FromUtf8(error)).c_str(), MB_OK | MB_ICONERROR);
     }
   });
