@@ -146,8 +146,9 @@ int CQuakeFortifyDataList::ReadFromDisk() {
   const BOOL bPositioned = fseeko(pFile, static_cast<off_t>(nFirstData), SEEK_SET) == 0;
 
   QuakeFortifyData** ppNext = &pFirst;
-  for (DWORD i = 0; bPositioned && i < Head.DataCount; ++i) {
-    // The end of the file ends the list without a message: only a record read whole is appended.
+  DWORD nRead = 0;
+  for (; bPositioned && nRead < Head.DataCount; ++nRead) {
+    // The end of the file ends the list: only a record read whole is appended.
     BYTE dataBytes[QUAKE_DATA_SIZE];
     if (!ReadBlock(pFile, dataBytes, sizeof dataBytes)) break;
     QuakeFortifyData* pData = new (std::nothrow) QuakeFortifyData;
@@ -164,6 +165,14 @@ int CQuakeFortifyDataList::ReadFromDisk() {
   if (std::fclose(pFile) != 0) {
     AfxMessageBox(L"关闭文件文件失败[ReadFromDisk]", MB_OK);
     return 0;
+  }
+  // A file cut short (a copy that stopped half way) keeps the towns read, but the user is told:
+  // a town missing from it would otherwise be reported as having no data.
+  if (nRead < Head.DataCount) {
+    CString reason;
+    reason.Format(L"的城镇记录不全：文件头记有 %lu 个，只读到 %lu 个。删除此文件后重新打开，将复制安装的默认数据库。",
+                  static_cast<unsigned long>(Head.DataCount), static_cast<unsigned long>(nRead));
+    ShowFailure(L"城镇数据不全[ReadFromDisk]", reason);
   }
   return 1;
 }
