@@ -294,8 +294,10 @@ TEST_F(CQuakeFortifyDataListTest, MissingFileFailsEveryOperation) {
   EXPECT_EQ(list.OnInitData(), 0);
   EXPECT_EQ(list.ReadFromDisk(), 0);
   EXPECT_EQ(list.WriteHeadToDisk(), 0);
-  EXPECT_EQ(m_recorder.messages,
-            (Messages{L"打开文件失败[OnInitData]", L"文件指针为空[ReadFromDisk]", L"文件指针为空[ReadFromDisk]"}));
+  // The write after a failed load opens nothing: it has no cause to name.
+  const std::wstring missing = L"\r\n" + FromUtf8(FortifyPath()) + L" 不存在。";
+  EXPECT_EQ(m_recorder.messages, (Messages{L"打开文件失败[OnInitData]" + missing, L"文件指针为空[ReadFromDisk]" + missing,
+                                           L"文件指针为空[ReadFromDisk]"}));
   EXPECT_FALSE(std::filesystem::exists(FortifyPath())) << "the file is never created";
 }
 
@@ -305,7 +307,8 @@ TEST_F(CQuakeFortifyDataListTest, WriteProtectedFileCannotBeLoaded) {
   if (access(FortifyPath().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore write protection";
   CQuakeFortifyDataList list;
   EXPECT_EQ(list.OnInitData(), 0);
-  EXPECT_EQ(m_recorder.messages, Messages{L"打开文件失败[OnInitData]"});
+  EXPECT_EQ(m_recorder.messages,
+            Messages{L"打开文件失败[OnInitData]\r\n" + FromUtf8(FortifyPath()) + L" 不可读写（没有权限），未打开。"});
 }
 
 // The header goes back only into a file that loaded as a town database: after a failed load the
