@@ -87,6 +87,10 @@ const KnownCase kKnownCases[] = {
     // Cubics: a triple root of products, a double root next to a simple one.
     {{1, {0, 1, -3000.9, 3000.9 * 1000.3, -1000.3 * 1000.3 * 1000.3}}, {1000.3, 1000.3, 1000.3}},
     {{1, {0, 2, -2, -2, 2}}, {-1, 1, 1}},
+    // (x - 1)^2 ((x - 1)^2 + 1e-5) and (x + 2)^2 ((x + 2)^2 + 4e-6): the pair close around a
+    // double root is no second double root there.
+    {{2, {1, -4, 6.00001, -4.00002, 1.00001}}, {1, 1}},
+    {{2, {1, 8, 24.000004, 32.000016, 16.000016}}, {-2, -2}},
     // Complex pairs close to the axis, 1 +- 0.0001i and +-0.0001i, are not double real roots.
     {{2, {1, 6, 1e-8, -21.99999992, 15.00000015}}, {-3, -5}},
     {{1, {0, 1, -2, 1e-8, -2e-8}}, {2}},
