@@ -91,6 +91,10 @@ const KnownCase kKnownCases[] = {
     // double root is no second double root there.
     {{2, {1, -4, 6.00001, -4.00002, 1.00001}}, {1, 1}},
     {{2, {1, 8, 24.000004, 32.000016, 16.000016}}, {-2, -2}},
+    // Two complex pairs that (nearly) coincide, ((x - 1)^2 + 0.01)^2 and the same around -2.7076
+    // with 1.3 % between the pairs' centres: the resolvent's largest root is (nearly) double.
+    {{2, {1, -4, 6.02, -4.04, 1.0201}}, {}},
+    {{2, {3.0, 32.4912, 132.00257798282095, 238.4280332131481, 161.5490410478502}}, {}},
     // Biquadratics: x^2 = 0.0001 +- 0.000316i gives no real x (x = +-0.0147 +- 0.0107i), while
     // (x^2 - 0.3)^2 has the double roots +-sqrt(0.3).
     {{2, {1, 0, -2e-4, 0, 1.1e-7}}, {}},
