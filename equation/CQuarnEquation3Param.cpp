@@ -10,6 +10,10 @@ namespace {
 
 const double PI = 3.141592653589793;
 
+// A complex pair of the scaled cubic (roots of order 1) this close to the axis may be the
+// rounding split of a double root: the widest splits of a double root are far smaller.
+const double NEAR_AXIS = 1e-2;
+
 // s = b/3a: x = t - s.
 double Shift(double a, double b) { return (b / a) / 3; }
 
@@ -100,13 +104,24 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
 }
 
 double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, double d) {
-  // As Solve, without the search for a multiple root. X1 is the largest real root in both
-  // cases: the only one, or 2 rho cos(theta/3) - s with theta/3 in [0, pi/3].
+  // As Solve, without the search for a multiple root where it cannot matter. X1 is the largest
+  // real root in both cases: the only one, or 2 rho cos(theta/3) - s with theta/3 in [0, pi/3].
   double z[4] = {a, b, c, d};
   double sigma = NormaliseRootScale(z, 3);
   double delta = CalcDelta(z[0], z[1], z[2], z[3]);
   if (delta > 0) {
     SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
+    // The complex pair u +- iv, from the sum and the product of the roots. A pair close to the
+    // axis right of X1 may be a double root that rounding moved off it (Delta a little above 0),
+    // and then it is the largest root: Solve decides. Taking X1 there would give the quartic's
+    // resolvent a root with t^2 = 8y + B^2 - 4C < 0, which turned two coinciding complex pairs
+    // into two real double roots.
+    double u = -(z[1] + X1) * 0.5;
+    double v = sqrt(std::fmax(0, (X1 != 0 ? -z[3] / X1 : z[2]) - u * u));
+    if (u > X1 && v < NEAR_AXIS) {
+      if (Solve(a, b, c, d) == 1) return X1;
+      return std::fmax(X1, std::fmax(X2, X3));
+    }
   } else {
     X1 = CardanoPolar(CalcP(z[0], z[1], z[2]), CalcQ(z[0], z[1], z[2], z[3]), delta).Root(0) - Shift(z[0], z[1]);
   }

@@ -21,7 +21,8 @@ class CQuarnEquation3Param : public CVemoParam {
   // Each root is polished on the cubic itself; a multiple root is recognised from the cubic and
   // listed once per multiplicity.
   int Solve(double a, double b, double c, double d);
-  // The largest real root alone, polished on the cubic.
+  // The largest real root, polished on the cubic; a double root that rounding moved off the axis
+  // counts, as in Solve.
   double LargestRealRoot(double a, double b, double c, double d);
 
   double CoefA = 0;

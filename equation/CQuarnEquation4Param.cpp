@@ -14,6 +14,10 @@ namespace {
 // The roundings that t^2 = 8y + B^2 - 4C carries: of y, of the coefficients and of the sum.
 const double RESOLVENT_ROUNDINGS = 16 * DBL_EPSILON;
 
+// The roundings that the discriminant c^2 - 4e of a biquadratic carries: of the coefficients, of
+// the scaling and of the products.
+const double DISC_ROUNDINGS = 16 * DBL_EPSILON;
+
 }  // namespace
 
 CQuarnEquation4Param::CQuarnEquation4Param() = default;
@@ -104,10 +108,18 @@ BOOL CQuarnEquation4Param::Solve() {
   }
 
   // Biquadratic: z = x^2 solves z^2 + (c/a)z + e/a = 0; x = +-sqrt(z) for each real z >= 0.
-  // c is not zero here, so the quadratic has no degenerate case: two values of z or none.
+  // c is not zero here, so the quadratic has no degenerate case: two values of z or none. The
+  // quadratic shows a pair within 0.0005 of the axis as its double root, a tolerance in units of
+  // z = x^2, not of x: a pair of z = 0.0001 +- 0.0003i has no real square root near the axis.
+  // So z is real only when its discriminant is negative by no more than its rounding, judged on
+  // the scaled coefficients (as the roots x, of order 1), where nothing overflows.
   if (b == 0 && d == 0) {
+    double scaled[5] = {a, b, c, d, e};
+    NormaliseRootScale(scaled, 4);
+    double disc = scaled[2] * scaled[2] - scaled[4] * 4;
+    double rounding = DISC_ROUNDINGS * (scaled[2] * scaled[2] + std::fabs(scaled[4] * 4));
     CQuarnEquation2Param square(a / a, c / a, e / a);
-    if (square.Solve() == 2) {
+    if (disc >= -rounding && square.Solve() == 2) {
       double z[2] = {square.X1, square.X2};
       for (int i = 0; i < 2; i++) {
         if (z[i] >= 0) {

@@ -119,6 +119,17 @@ bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double
   return true;
 }
 
+// Whether a root already settled lies within spread of root. The polynomial and its derivatives
+// vanish there because of that root, so a group around it (a complex pair close around a double
+// root) passes the test by that root's multiplicity, not its own; were the group part of a root
+// of the joint multiplicity, that larger group would have been settled whole before.
+bool ReachesSettledRoot(const CComplex* roots, int n, int settled, double root, double spread) {
+  for (int i = 0; i < n; i++) {
+    if ((settled & (1 << i)) && std::fabs(roots[i].Real - root) <= spread) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SettleRoots(const double* coef, int n, CComplex* roots) {
@@ -168,7 +179,8 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
         }
         double spread = sqrt(spreadSquare);
         double root = 0;
-        if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread, &root)) {
+        if (spread < bestSpread && IsSplitMultipleRoot(coef, n, centre, m, spread, &root) &&
+            !ReachesSettledRoot(roots, n, settled, root, spread)) {
           best = mask;
           bestSpread = spread;
           bestRoot = root;

@@ -22,25 +22,31 @@ constexpr DWORD kMaxIndexCount = 65536;
 
 CString FortifyPath() { return gKel_GetOrbaPath(2) + L"QuakeFortify.dat"; }
 
+// The open failure of a name that is no regular file.
+constexpr int kNotRegularFile = -1;
+
 // Opens the file anew for reading and writing; it must exist and is never created. A link, FIFO,
-// device or folder at its name is no town database: it is refused (bNotRegular) without
-// following it or waiting on it.
-FILE* OpenFortifyFile(BOOL& bNotRegular) {
-  bNotRegular = FALSE;
+// device or folder at its name is no town database: it is refused (kNotRegularFile) without
+// following it or waiting on it. On failure nOpenError says why (errno or kNotRegularFile).
+FILE* OpenFortifyFile(int& nOpenError) {
+  nOpenError = 0;
   const int fd = open(ToUtf8(FortifyPath().str()).c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    bNotRegular = errno == ELOOP || errno == EISDIR;
+    nOpenError = errno == ELOOP || errno == EISDIR ? kNotRegularFile : errno;
     return nullptr;
   }
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    bNotRegular = TRUE;
+    nOpenError = kNotRegularFile;
     close(fd);
     return nullptr;
   }
   FILE* pFile = fdopen(fd, "rb+");
-  if (!pFile) close(fd);
+  if (!pFile) {
+    nOpenError = errno;
+    close(fd);
+  }
   return pFile;
 }
 
@@ -51,8 +57,28 @@ void ShowFailure(LPCTSTR text, LPCTSTR reason = nullptr) {
   AfxMessageBox(message, MB_OK);
 }
 
-void ShowOpenFailure(LPCTSTR text, BOOL bNotRegular) {
-  ShowFailure(text, bNotRegular ? L"不是普通文件（符号链接、管道、设备或文件夹），未打开。" : nullptr);
+// The file must exist and be writable (its header is written back); the cause is named in the
+// words a user acts on.
+void ShowOpenFailure(LPCTSTR text, int nOpenError) {
+  switch (nOpenError) {
+    case 0:
+      ShowFailure(text);
+      return;
+    case kNotRegularFile:
+      ShowFailure(text, L"不是普通文件（符号链接、管道、设备或文件夹），未打开。");
+      return;
+    case ENOENT:
+      ShowFailure(text, L"不存在。");
+      return;
+    case EACCES:
+    case EPERM:
+      ShowFailure(text, L"不可读写（没有权限），未打开。");
+      return;
+    case EROFS:
+      ShowFailure(text, L"所在的文件系统只读，未打开。");
+      return;
+  }
+  ShowFailure(text, CString(L"无法打开：") + FromUtf8(std::strerror(nOpenError)));
 }
 
 BOOL ReadBlock(FILE* pFile, BYTE* pBytes, size_t size) { return std::fread(pBytes, 1, size, pFile) == size; }
@@ -85,10 +111,10 @@ void CQuakeFortifyDataList::RemoveAllData() {
 
 int CQuakeFortifyDataList::OnInitData() {
   m_bLoaded = FALSE;
-  BOOL bNotRegular;
-  FILE* pFile = OpenFortifyFile(bNotRegular);
+  int nOpenError;
+  FILE* pFile = OpenFortifyFile(nOpenError);
   if (!pFile) {
-    ShowOpenFailure(L"打开文件失败[OnInitData]", bNotRegular);
+    ShowOpenFailure(L"打开文件失败[OnInitData]", nOpenError);
     return 0;
   }
 
@@ -133,10 +159,10 @@ int CQuakeFortifyDataList::OnInitData() {
 int CQuakeFortifyDataList::ReadFromDisk() {
   RemoveAllData();
 
-  BOOL bNotRegular;
-  FILE* pFile = OpenFortifyFile(bNotRegular);
+  int nOpenError;
+  FILE* pFile = OpenFortifyFile(nOpenError);
   if (!pFile) {
-    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", bNotRegular);
+    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", nOpenError);
     return 0;
   }
 
@@ -146,8 +172,9 @@ int CQuakeFortifyDataList::ReadFromDisk() {
   const BOOL bPositioned = fseeko(pFile, static_cast<off_t>(nFirstData), SEEK_SET) == 0;
 
   QuakeFortifyData** ppNext = &pFirst;
-  for (DWORD i = 0; bPositioned && i < Head.DataCount; ++i) {
-    // The end of the file ends the list without a message: only a record read whole is appended.
+  DWORD nRead = 0;
+  for (; bPositioned && nRead < Head.DataCount; ++nRead) {
+    // The end of the file ends the list: only a record read whole is appended.
     BYTE dataBytes[QUAKE_DATA_SIZE];
     if (!ReadBlock(pFile, dataBytes, sizeof dataBytes)) break;
     QuakeFortifyData* pData = new (std::nothrow) QuakeFortifyData;
@@ -165,6 +192,14 @@ int CQuakeFortifyDataList::ReadFromDisk() {
     AfxMessageBox(L"关闭文件文件失败[ReadFromDisk]", MB_OK);
     return 0;
   }
+  // A file cut short (a copy that stopped half way) keeps the towns read, but the user is told:
+  // a town missing from it would otherwise be reported as having no data.
+  if (nRead < Head.DataCount) {
+    CString reason;
+    reason.Format(L"的城镇记录不全：文件头记有 %lu 个，只读到 %lu 个。删除此文件后重新打开，将复制安装的默认数据库。",
+                  static_cast<unsigned long>(Head.DataCount), static_cast<unsigned long>(nRead));
+    ShowFailure(L"城镇数据不全[ReadFromDisk]", reason);
+  }
   return 1;
 }
 
@@ -175,10 +210,10 @@ int CQuakeFortifyDataList::WriteHeadToDisk() {
     ShowFailure(L"文件指针为空[ReadFromDisk]", L"的分组索引与文件头的记录数不符，文件头未写回。");
     return 0;
   }
-  BOOL bNotRegular = FALSE;
-  FILE* pFile = m_bLoaded ? OpenFortifyFile(bNotRegular) : nullptr;
+  int nOpenError = 0;
+  FILE* pFile = m_bLoaded ? OpenFortifyFile(nOpenError) : nullptr;
   if (!pFile) {
-    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", bNotRegular);
+    ShowOpenFailure(L"文件指针为空[ReadFromDisk]", nOpenError);
     return 0;
   }
   // A file put in its place since loading (its fixed header bytes differ) is not written either.

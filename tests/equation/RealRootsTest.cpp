@@ -87,6 +87,18 @@ const KnownCase kKnownCases[] = {
     // Cubics: a triple root of products, a double root next to a simple one.
     {{1, {0, 1, -3000.9, 3000.9 * 1000.3, -1000.3 * 1000.3 * 1000.3}}, {1000.3, 1000.3, 1000.3}},
     {{1, {0, 2, -2, -2, 2}}, {-1, 1, 1}},
+    // (x - 1)^2 ((x - 1)^2 + 1e-5) and (x + 2)^2 ((x + 2)^2 + 4e-6): the pair close around a
+    // double root is no second double root there.
+    {{2, {1, -4, 6.00001, -4.00002, 1.00001}}, {1, 1}},
+    {{2, {1, 8, 24.000004, 32.000016, 16.000016}}, {-2, -2}},
+    // Two complex pairs that (nearly) coincide, ((x - 1)^2 + 0.01)^2 and the same around -2.7076
+    // with 1.3 % between the pairs' centres: the resolvent's largest root is (nearly) double.
+    {{2, {1, -4, 6.02, -4.04, 1.0201}}, {}},
+    {{2, {3.0, 32.4912, 132.00257798282095, 238.4280332131481, 161.5490410478502}}, {}},
+    // Biquadratics: x^2 = 0.0001 +- 0.000316i gives no real x (x = +-0.0147 +- 0.0107i), while
+    // (x^2 - 0.3)^2 has the double roots +-sqrt(0.3).
+    {{2, {1, 0, -2e-4, 0, 1.1e-7}}, {}},
+    {{2, {1, 0, -0.6, 0, 0.09}}, {0.5477225575051661, 0.5477225575051661, -0.5477225575051661, -0.5477225575051661}},
     // Complex pairs close to the axis, 1 +- 0.0001i and +-0.0001i, are not double real roots.
     {{2, {1, 6, 1e-8, -21.99999992, 15.00000015}}, {-3, -5}},
     {{1, {0, 1, -2, 1e-8, -2e-8}}, {2}},

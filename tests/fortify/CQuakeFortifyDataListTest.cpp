@@ -112,12 +112,14 @@ TEST_F(CQuakeFortifyDataListTest, LoadsHeaderIndexAndTownsFieldByField) {
   EXPECT_EQ(zhangjiakou->pNext, nullptr);
 }
 
-// Records begin at byte 159 + 40 × IndexCount; the loader relies only on the two counts.
+// Records begin at byte 159 + 40 × IndexCount; the loader relies only on the two counts. A file
+// that ends before DataCount records keeps the towns read whole and says it is incomplete.
 TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCounts) {
   struct Case {
     const char* name;
     FortifyBytes file;
     std::vector<std::wstring> cities;
+    Messages messages;
   };
   std::vector<Case> cases(4);
   cases[0].name = "IndexCount 0: records begin at byte 159";
@@ -128,6 +130,8 @@ TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCou
   cases[2].name = "more records announced than present, the last one cut short";
   TwoTowns(cases[2].file.Head(5, 0)).Raw(std::string(190, 'x'), 190);
   cases[2].cities = {L"c1", L"c2"};
+  cases[2].messages = {L"城镇数据不全[ReadFromDisk]\r\n" + FromUtf8(FortifyPath()) +
+                       L" 的城镇记录不全：文件头记有 5 个，只读到 2 个。删除此文件后重新打开，将复制安装的默认数据库。"};
   cases[3].name = "fewer records announced than present";
   TwoTowns(cases[3].file.Head(1, 0));
   cases[3].cities = {L"c1"};
@@ -139,7 +143,7 @@ TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCou
     ASSERT_EQ(list.OnInitData(), 1);
     EXPECT_EQ(list.ReadFromDisk(), 1);
     EXPECT_EQ(Cities(list), c.cities);
-    EXPECT_EQ(m_recorder.messages, Messages{});
+    EXPECT_EQ(m_recorder.messages, c.messages);
   }
 }
 
@@ -290,8 +294,10 @@ TEST_F(CQuakeFortifyDataListTest, MissingFileFailsEveryOperation) {
   EXPECT_EQ(list.OnInitData(), 0);
   EXPECT_EQ(list.ReadFromDisk(), 0);
   EXPECT_EQ(list.WriteHeadToDisk(), 0);
-  EXPECT_EQ(m_recorder.messages,
-            (Messages{L"打开文件失败[OnInitData]", L"文件指针为空[ReadFromDisk]", L"文件指针为空[ReadFromDisk]"}));
+  // The write after a failed load opens nothing: it has no cause to name.
+  const std::wstring missing = L"\r\n" + FromUtf8(FortifyPath()) + L" 不存在。";
+  EXPECT_EQ(m_recorder.messages, (Messages{L"打开文件失败[OnInitData]" + missing, L"文件指针为空[ReadFromDisk]" + missing,
+                                           L"文件指针为空[ReadFromDisk]"}));
   EXPECT_FALSE(std::filesystem::exists(FortifyPath())) << "the file is never created";
 }
 
@@ -301,7 +307,8 @@ TEST_F(CQuakeFortifyDataListTest, WriteProtectedFileCannotBeLoaded) {
   if (access(FortifyPath().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore write protection";
   CQuakeFortifyDataList list;
   EXPECT_EQ(list.OnInitData(), 0);
-  EXPECT_EQ(m_recorder.messages, Messages{L"打开文件失败[OnInitData]"});
+  EXPECT_EQ(m_recorder.messages,
+            Messages{L"打开文件失败[OnInitData]\r\n" + FromUtf8(FortifyPath()) + L" 不可读写（没有权限），未打开。"});
 }
 
 // The header goes back only into a file that loaded as a town database: after a failed load the

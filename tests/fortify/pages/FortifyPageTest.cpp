@@ -333,8 +333,10 @@ TEST_F(FortifyPageTest, MissingDatabaseLeavesThePageEmpty) {
   std::filesystem::remove(FortifyPath());
   UseEmptyShare();
   const DriverRun run = Drive("SHFLD", {"show", "cancel"});
-  // The cancel button takes the focus from the province box: its query finds nothing too.
-  EXPECT_EQ(MessageBoxes(run), (std::vector<QString>{"打开文件失败[OnInitData]", "数据库文件打开失败!",
+  // The cancel button takes the focus from the province box: its query finds nothing too. The
+  // header write on closing opens nothing after the failed load.
+  const QString missing = "\r\n" + QString::fromStdString(FortifyPath()) + " 不存在。";
+  EXPECT_EQ(MessageBoxes(run), (std::vector<QString>{"打开文件失败[OnInitData]" + missing, "数据库文件打开失败!",
                                                      "没有此项数据！", "文件指针为空[ReadFromDisk]"}));
   EXPECT_TRUE(Items(Shown(run, 617)).empty());
   EXPECT_TRUE(Rows(Shown(run, 654)).empty());
