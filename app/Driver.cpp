@@ -12,6 +12,7 @@
 #include <vemo/VemoCommand.h>
 
 #include "HostStartup.h"
+#include "ShortText.h"
 #include "StepDriver.h"
 
 namespace {
@@ -27,7 +28,7 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
   const CString name(FromUtf8(command));
   if (!g_VemoMainInfo.FindCaltFunc(name)) {
     run.exitCode = 2;
-    run.error = "unknown command: " + command;
+    run.error = "unknown command: " + Shortened(command);
     return run;
   }
   StepDriver driver(steps, run.lines, product);

@@ -1,5 +1,7 @@
 #include "StepDriver.h"
 
+#include "ShortText.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,17 +32,6 @@ bool Usable(HWND control) {
     if (!w || (!w->isWindow() && w->isHidden()) || w->testAttribute(Qt::WA_ForceDisabled)) return false;
   }
   return true;
-}
-
-// A step text as an error line shows it: at most kShownStepBytes bytes, cut at a UTF-8 character
-// boundary, with the number of bytes left out.
-constexpr size_t kShownStepBytes = 80;
-
-std::string Shortened(const std::string& text) {
-  if (text.size() <= kShownStepBytes) return text;
-  size_t cut = kShownStepBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "… (" + std::to_string(text.size() - cut) + " more bytes)";
 }
 
 bool IsReadOnly(HWND control) {

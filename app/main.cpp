@@ -16,6 +16,7 @@
 
 #include "Driver.h"
 #include "QtTranslation.h"
+#include "ShortText.h"
 #include "ToolListWindow.h"
 
 namespace {
@@ -61,10 +62,10 @@ int UsageError(const std::string& why) {
 std::string CommandLineError(const std::vector<std::string>& args) {
   if (args.empty()) return "";
   const std::string& verb = args[0];
-  if (verb.starts_with('-')) return "unknown option: " + verb;
+  if (verb.starts_with('-')) return "unknown option: " + Shortened(verb);
   if (verb == "list") return args.size() == 1 || (args.size() == 2 && args[1] == "--tsv") ? "" : "list takes only --tsv";
   const size_t needed = verb == "run" ? 2 : (verb == "shot" || verb == "book") ? 3 : 0;
-  if (needed == 0) return "unknown command: " + verb;
+  if (needed == 0) return "unknown command: " + Shortened(verb);
   if (args.size() < 2) return verb + ": COMMAND is missing";
   if (args.size() < needed) return verb + ": the file is missing";
   return "";
@@ -150,5 +151,5 @@ int main(int argc, char** argv) {
   if (verb == "run") return Report(RunHeadless(args[1], steps));
   if (verb == "shot") return Report(RunShot(args[1], args[2], steps));
   if (verb == "book") return Report(RunBook(args[1], args[2], steps));
-  return UsageError("unknown command: " + verb);
+  return UsageError("unknown command: " + Shortened(verb));
 }

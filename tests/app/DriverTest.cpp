@@ -37,7 +37,7 @@ TEST(Driver, RefusesUnknownCommandsStepsAndControls) {
   }
 }
 
-// An error line names the step, but a long step text is cut, at a character boundary.
+// An error line names the step or command, but a long text is cut, at a character boundary.
 TEST(Driver, ErrorLinesCutLongStepTexts) {
   std::string longText;
   while (longText.size() < 20000) longText += "长";
@@ -46,8 +46,12 @@ TEST(Driver, ErrorLinesCutLongStepTexts) {
   const DriverRun left = RunHeadless("QFCHG", {"cancel", "type", "433", longText});
   EXPECT_NE(left.error.find("steps left when the command returned: type 433 长长"), std::string::npos)
       << left.error.substr(0, 400);
-  for (const DriverRun& run : {badNumber, left}) {
-    EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(badNumber.exitCode, 1);
+  EXPECT_EQ(left.exitCode, 1);
+  const DriverRun command = RunHeadless(longText, {});
+  EXPECT_EQ(command.exitCode, 2);
+  EXPECT_NE(command.error.find("unknown command: 长长"), std::string::npos) << command.error.substr(0, 400);
+  for (const DriverRun& run : {badNumber, left, command}) {
     EXPECT_LT(run.error.size(), 400u) << run.error.substr(0, 400);
     EXPECT_NE(run.error.find("长长…"), std::string::npos) << run.error.substr(0, 400);
   }
