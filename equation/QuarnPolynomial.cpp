@@ -1,5 +1,6 @@
 #include "QuarnPolynomial.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -196,5 +197,11 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
   // Adding +0 turns a root -0 (as R / h gives it) into 0, which is not shown as "-0.000".
   for (int i = 0; i < n; i++) {
     if (!(settled & (1 << i)) && roots[i].Imag == 0) roots[i].Real = PolishRealRoot(coef, n, roots[i].Real, 1) + 0.0;
+  }
+  // Which of the closed forms' positions a split root fell into is rounding noise: with a joined
+  // root the real roots come first, largest first, so that no scaling of the equation moves them.
+  if (settled != 0) {
+    CComplex* nonReal = std::stable_partition(roots, roots + n, [](const CComplex& root) { return root.Imag == 0; });
+    std::sort(roots, nonReal, [](const CComplex& x, const CComplex& y) { return x.Real > y.Real; });
   }
 }

@@ -21,5 +21,6 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity);
 
 // Settles n computed roots of the monic coef (non-real roots in exact conjugate pairs):
 // groups that are the rounding split of one multiple real root become that root, repeated;
-// every real root is polished and has an imaginary part of exactly 0. Positions are kept.
+// every real root is polished and has an imaginary part of exactly 0. Positions are kept, except
+// where a multiple root was joined: then the real roots come first, in descending order.
 void SettleRoots(const double* coef, int n, CComplex* roots);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -122,13 +124,57 @@ TEST(RealRootsTest, EquationsWithKnownRoots) {
 TEST(RealRootsTest, ResultTextsOfMultipleRoots) {
   CQuarnEquationCtrlParam quartic(1, 8, 23, 28, 12, 2);
   quartic.Calculate();
-  EXPECT_EQ(quartic.strResult.str(), L"X=-2.000\r\nX=-3.000\r\nX=-1.000\r\nX=-2.000\r\n");
+  EXPECT_EQ(quartic.strResult.str(), L"X=-1.000\r\nX=-2.000\r\nX=-2.000\r\nX=-3.000\r\n");
   CQuarnEquationCtrlParam cubic(0, 1, 0, 0, 1e-9, 1);
   cubic.Calculate();
   EXPECT_EQ(cubic.strResult.str(), L"X=-0.001 \r\n");
   CQuarnEquationCtrlParam none(1, 0, 0, 0, 1e-30, 2);
   none.Calculate();
   EXPECT_EQ(none.strResult.str(), L"方程无实根！");
+}
+
+// The coefficient as a user types it at another scale: the shortest decimal of the product, so
+// rounded afresh rather than the product's double.
+double Typed(double coef, double factor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", coef * factor);
+  return std::strtod(text, nullptr);
+}
+
+// Equations with a multiple root list their real roots in one order, largest first, whatever
+// the scale they are typed at: which closed-form position a split root falls into is rounding.
+TEST(RealRootsTest, MultipleRootsKeepTheirOrderAtEveryScale) {
+  const struct {
+    Equation eq;
+    const wchar_t* text;
+  } cases[] = {
+      // (x + 1)(x + 2)^2 (x + 3) and x (x - 1)^2 (x - 2): a double root between two simple ones.
+      {{2, {1, 8, 23, 28, 12}}, L"X=-1.000\r\nX=-2.000\r\nX=-2.000\r\nX=-3.000\r\n"},
+      {{2, {1, -4, 5, -2, 0}}, L"X=2.000\r\nX=1.000\r\nX=1.000\r\nX=0.000\r\n"},
+      // (x - 1)^3 (x - 2) and (x - 2)^3 (x + 1): triple roots.
+      {{2, {1, -5, 9, -7, 2}}, L"X=2.000\r\nX=1.000\r\nX=1.000\r\nX=1.000\r\n"},
+      {{2, {1, -5, 6, 4, -8}}, L"X=2.000\r\nX=2.000\r\nX=2.000\r\nX=-1.000\r\n"},
+      // (x - 1)^2 (x - 3)^2 and (x + 1)^2 (x - 2)^2: two double roots.
+      {{2, {1, -8, 22, -24, 9}}, L"X=3.000\r\nX=3.000\r\nX=1.000\r\nX=1.000\r\n"},
+      {{2, {1, -2, -3, 4, 4}}, L"X=2.000\r\nX=2.000\r\nX=-1.000\r\nX=-1.000\r\n"},
+      // (x - 1)^2 (x^2 - 2x + 2) and (x + 3)^2 (x^2 + 1): a double root beside a complex pair.
+      {{2, {1, -4, 7, -6, 2}}, L"X=1.000\r\nX=1.000\r\n"},
+      {{2, {1, 6, 10, 6, 9}}, L"X=-3.000\r\nX=-3.000\r\n"},
+      // Cubics (x - 1)^2 (x + 2) and (x + 1)^2 (x - 3): the simple root, then the double one.
+      {{1, {0, 1, 0, -3, 2}}, L"X=-2.000 \r\nX=1.000 \r\nX=1.000 \r\n"},
+      {{1, {0, 1, -1, -5, -3}}, L"X=3.000 \r\nX=-1.000 \r\nX=-1.000 \r\n"},
+  };
+  for (const auto& c : cases) {
+    for (double factor : {1e-8, 1e-3, 1.0, 7.3, 1e8, -1e-8, -1e-3, -1.0, -7.3, -1e8}) {
+      const double* k = c.eq.coef;
+      SCOPED_TRACE(testing::Message() << "type " << c.eq.type << ": " << k[0] << ", " << k[1] << ", " << k[2] << ", "
+                                      << k[3] << ", " << k[4] << " times " << factor);
+      CQuarnEquationCtrlParam param(Typed(k[0], factor), Typed(k[1], factor), Typed(k[2], factor), Typed(k[3], factor),
+                                    Typed(k[4], factor), c.eq.type);
+      param.Calculate();
+      EXPECT_EQ(param.strResult.str(), c.text);
+    }
+  }
 }
 
 // Equations of every kind, among them the tool's own examples: the same code and the same
