@@ -163,14 +163,24 @@ void BM_ClosedForm(benchmark::State& state) {
   accuracy.Report(state);
 }
 
-// GSL's general solver: eigenvalues of the companion matrix. Ascending coefficients, one
-// workspace per degree made outside the timing.
-void BM_GslCompanion(benchmark::State& state) {
-  const int degree = static_cast<int>(state.range(0));
-  const std::vector<Polynomial>& set = Polynomials(degree);
+// GSL's general solver: eigenvalues of the companion matrix, the real ones those the old tool
+// counted real (|imaginary part| < kRealImagBound).
+std::vector<double> GslRoots(const std::vector<double>& k, gsl_poly_complex_workspace* work) {
+  std::vector<double> ascending(k.rbegin(), k.rend());
+  std::vector<double> z(2 * (k.size() - 1));
+  gsl_poly_complex_solve(ascending.data(), k.size(), work, z.data());
+  std::vector<double> real;
+  for (size_t r = 0; r + 1 < k.size(); r++)
+    if (std::fabs(z[2 * r + 1]) < kRealImagBound) real.push_back(z[2 * r]);
+  return real;
+}
+
+// Times GSL's solver over the set's polynomials: ascending coefficients and the workspace are
+// made outside the timing.
+template <class Set>
+void TimeGslCompanion(benchmark::State& state, const Set& set, int degree, gsl_poly_complex_workspace* work) {
   std::vector<std::vector<double>> ascending;
-  for (const Polynomial& poly : set) ascending.emplace_back(poly.coef.rbegin(), poly.coef.rend());
-  gsl_poly_complex_workspace* work = gsl_poly_complex_workspace_alloc(degree + 1);
+  for (const auto& poly : set) ascending.emplace_back(poly.coef.rbegin(), poly.coef.rend());
   std::vector<double> z(2 * degree);
   size_t i = 0;
   for (auto _ : state) {
@@ -179,15 +189,15 @@ void BM_GslCompanion(benchmark::State& state) {
     i = (i + 1) % set.size();
   }
   state.SetItemsProcessed(state.iterations());
+}
 
+void BM_GslCompanion(benchmark::State& state) {
+  const int degree = static_cast<int>(state.range(0));
+  const std::vector<Polynomial>& set = Polynomials(degree);
+  gsl_poly_complex_workspace* work = gsl_poly_complex_workspace_alloc(degree + 1);
+  TimeGslCompanion(state, set, degree, work);
   Accuracy accuracy;
-  for (size_t p = 0; p < set.size(); p++) {
-    gsl_poly_complex_solve(ascending[p].data(), degree + 1, work, z.data());
-    std::vector<double> real;
-    for (int r = 0; r < degree; r++)
-      if (std::fabs(z[2 * r + 1]) < kRealImagBound) real.push_back(z[2 * r]);
-    accuracy.Add(set[p], real);
-  }
+  for (const Polynomial& poly : set) accuracy.Add(poly, GslRoots(poly.coef, work));
   accuracy.Report(state);
   gsl_poly_complex_workspace_free(work);
 }
@@ -225,16 +235,6 @@ std::vector<double> ToolRoots(const std::vector<double>& k) {
   CQuarnEquationCtrlParam param(c[0], c[1], c[2], c[3], c[4], static_cast<int>(k.size()) - 3);
   if (param.SolveEquation() == 1) return {0, 0};
   return std::vector<double>(param.Result, param.Result + param.ResultNumber);
-}
-
-std::vector<double> GslRoots(const std::vector<double>& k, gsl_poly_complex_workspace* work) {
-  std::vector<double> ascending(k.rbegin(), k.rend());
-  std::vector<double> z(2 * (k.size() - 1));
-  gsl_poly_complex_solve(ascending.data(), k.size(), work, z.data());
-  std::vector<double> real;
-  for (size_t r = 0; r + 1 < k.size(); r++)
-    if (std::fabs(z[2 * r + 1]) < kRealImagBound) real.push_back(z[2 * r]);
-  return real;
 }
 
 struct FamilyAccuracy {
@@ -280,17 +280,8 @@ void BM_FamilyClosedForm(benchmark::State& state) {
 void BM_FamilyGslCompanion(benchmark::State& state) {
   const int degree = static_cast<int>(state.range(0));
   const std::vector<FamilyMember>& set = FamilyOf(degree);
-  std::vector<std::vector<double>> ascending;
-  for (const FamilyMember& member : set) ascending.emplace_back(member.coef.rbegin(), member.coef.rend());
   gsl_poly_complex_workspace* work = gsl_poly_complex_workspace_alloc(degree + 1);
-  std::vector<double> z(2 * degree);
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(gsl_poly_complex_solve(ascending[i].data(), degree + 1, work, z.data()));
-    benchmark::DoNotOptimize(z.data());
-    i = (i + 1) % set.size();
-  }
-  state.SetItemsProcessed(state.iterations());
+  TimeGslCompanion(state, set, degree, work);
   FamilyAccuracy accuracy;
   for (const FamilyMember& member : set) accuracy.Add(member, GslRoots(member.coef, work));
   accuracy.Report(state);
