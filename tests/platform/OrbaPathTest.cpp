@@ -77,10 +77,7 @@ std::string PrepareWithFileLimit(rlim_t maxFileBytes) {
     _exit(write(report[1], error.data(), error.size()) == static_cast<ssize_t>(error.size()) ? 0 : 1);
   }
   close(report[1]);
-  std::string error;
-  char buffer[512];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
-  close(report[0]);
+  const std::string error = ReadAndClose(report[0]);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

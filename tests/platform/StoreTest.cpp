@@ -411,10 +411,7 @@ TEST_F(StoreTest, AStoreThatCannotGrowKeepsTheLastRecordAndSaysWhy) {
     _exit(stored ? 4 : 0);
   }
   close(report[1]);
-  std::string message;
-  char buffer[1024];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
-  close(report[0]);
+  const std::string message = ReadAndClose(report[0]);
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,4 +35,12 @@ DriverRun Drive(const std::string& command, const std::vector<std::string>& step
   DriverRun run = RunHeadless(command, steps);
   EXPECT_EQ(run.exitCode, 0) << run.error;
   return run;
+}
+
+std::string ReadAndClose(int fd) {
+  std::string text;
+  char buffer[1024];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return text;
 }

@@ -11,6 +11,9 @@
 // The VEMO_HOME of the running test, ending in '/'.
 std::string TestHome();
 
+// Everything a child process writes to the pipe end fd until it closes; closes fd.
+std::string ReadAndClose(int fd);
+
 // The driver's output lines as JSON objects.
 std::vector<QJsonObject> JsonLines(const DriverRun& run);
 // The texts of the message boxes shown, in order.
