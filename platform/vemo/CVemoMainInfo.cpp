@@ -18,6 +18,10 @@ void CVemoMainInfo::SetCurCmdResultInfo(const CString& text) { m_curCmd.strResul
 
 void CVemoMainInfo::SetCurCmdBPrint(int flag) { m_curCmd.nBPrint = flag; }
 
+void CVemoMainInfo::SetCurCmdBasis(const CString& text) { m_curCmd.strBasis = text; }
+
+void CVemoMainInfo::SetCurCmdCalcInfo(const CString& text) { m_curCmd.strCalcInfo = text; }
+
 const _tagCaltInfo* CVemoMainInfo::FindCaltFunc(const CString& cmdName) const {
   for (const _tagCaltInfo& tool : m_tools) {
     if (tool.strCmdName == cmdName) return &tool;
@@ -30,6 +34,9 @@ BOOL CVemoMainInfo::RunCommand(const CString& cmdName) {
   if (!tool || !tool->pFunc) return FALSE;
   const VEMO_CMD_FUNC func = tool->pFunc;
   m_strRunning = cmdName;
+  // The basis and calculation texts belong to the command that set them.
+  m_curCmd.strBasis.Empty();
+  m_curCmd.strCalcInfo.Empty();
   struct EndRunning {
     CString& running;
     ~EndRunning() { running.Empty(); }

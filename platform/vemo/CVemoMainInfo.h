@@ -13,6 +13,10 @@ struct CurCmdRecord {
   CString strLoadInfo;
   CString strResultInfo;
   int nBPrint = 0;
+  // What the sheet's calculation rests on (standards, editions, tables, clauses) and the
+  // calculation as an engineer writes it, one line per "\r\n"; empty when the tool gives none.
+  CString strBasis;
+  CString strCalcInfo;
 };
 
 class CVemoMainInfo {
@@ -25,6 +29,8 @@ class CVemoMainInfo {
   void SetCurCmdLoadInfo(const CString& text);
   void SetCurCmdResultInfo(const CString& text);
   void SetCurCmdBPrint(int flag);
+  void SetCurCmdBasis(const CString& text);
+  void SetCurCmdCalcInfo(const CString& text);
 
   // Host side.
   const std::vector<_tagCaltInfo>& GetCaltFuncs() const { return m_tools; }
