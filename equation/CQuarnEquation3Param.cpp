@@ -103,8 +103,17 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   }
   X1 = roots[0].Real;
   if (roots[1].Imag != 0) return 1;
-  X2 = roots[1].Real;
-  X3 = roots[2].Real;
+  // The polar form's order, from the roots themselves: k = 0 gives the largest root
+  // 2 rho cos(theta/3) (theta/3 in [0, pi/3]), k = 1 the smallest, k = -1 the middle one. So
+  // neither rounding near a tie nor a root found by the search reorders them.
+  double largest = std::fmax(roots[0].Real, std::fmax(roots[1].Real, roots[2].Real));
+  double smallest = std::fmin(roots[0].Real, std::fmin(roots[1].Real, roots[2].Real));
+  X1 = largest;
+  X2 = smallest;
+  // The three are distinct here: equal ones were a multiple root.
+  for (const CComplex& root : roots) {
+    if (root.Real != largest && root.Real != smallest) X3 = root.Real;
+  }
   return 3;
 }
 

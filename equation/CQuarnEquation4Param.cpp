@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
@@ -79,6 +80,33 @@ void SolveFactor(double S, double R, CComplex* roots) {
 // How far the factors (z^2 + S1 z + R1)(z^2 + S2 z + R2) miss the quartic's D and E.
 double FactorResidual(double S1, double S2, double R1, double R2, double D, double E) {
   return std::fabs(S1 * R2 + S2 * R1 - D) + std::fabs(R1 * R2 - E);
+}
+
+// Ferrari's order, from the roots themselves, in the places of the real roots: the largest
+// resolvent root pairs the two largest roots r1 >= r2 (of the three pairings y = (r1 r2 + r3 r4)/2
+// is the largest, as (r1 - r4)(r2 - r3) >= 0), the factor with the smaller sum, holding r3 and
+// r4, comes first, and each factor lists its larger root first: r3, r4, r1, r2; two real roots
+// from one factor, the larger first. So neither rounding near a tie nor a root found by the
+// search reorders them. With a multiple root the real roots are listed largest first: which
+// place a root split by rounding fell into is noise.
+void OrderRealRoots(CComplex* roots) {
+  int places[4];
+  double real[4];
+  int count = 0;
+  for (int i = 0; i < 4; i++) {
+    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
+  }
+  // Largest first (an insertion sort of at most four).
+  for (int i = 1; i < count; i++) {
+    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
+  }
+  bool multiple = false;
+  for (int i = 1; i < count; i++) multiple = multiple || real[i] == real[i - 1];
+  if (count == 4 && !multiple) {
+    const double ferrari[4] = {real[2], real[3], real[0], real[1]};
+    for (int i = 0; i < 4; i++) real[i] = ferrari[i];
+  }
+  for (int i = 0; i < count; i++) roots[places[i]].Real = real[i];
 }
 
 }  // namespace
@@ -181,5 +209,6 @@ BOOL CQuarnEquation4Param::Solve() {
   // Ferrari's factors lose small roots beside large ones (a small leading coefficient), and
   // roots close together; where the roots are not proved, the real roots are searched for.
   SecureRoots(coef, 4, exponent, Root, QUARN_NONREAL_ROOT);
+  OrderRealRoots(Root);
   return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <utility>
 
 #include "QuarnPolynomial.h"
 
@@ -337,22 +336,5 @@ void SecureRoots(const double* coef, int n, int exponent, CComplex* roots, const
   }
   Wide real[QUARN_MAX_DEGREE];
   int count = IsolateRealRoots(wide, n, real);
-  // As many real roots as the closed forms gave: each takes the place of the one of its rank, so
-  // the order stays the formulas' (a multiple root the closed forms split has equal values in
-  // every place it takes, so which of them rounding put where does not show). Otherwise the real
-  // roots come first, largest first.
-  int places[QUARN_MAX_DEGREE];
-  int placeCount = 0;
-  for (int i = 0; i < n; i++) {
-    if (roots[i].Imag == 0) places[placeCount++] = i;
-  }
-  if (placeCount != count) {
-    for (int i = 0; i < n; i++) places[i] = i;
-  }
-  // Largest first, as the roots searched for are (an insertion sort of at most four).
-  for (int i = 1; i < count && placeCount == count; i++) {
-    for (int j = i; j > 0 && roots[places[j]].Real > roots[places[j - 1]].Real; j--) std::swap(places[j], places[j - 1]);
-  }
-  for (int i = 0; i < n; i++) roots[i] = nonReal;
-  for (int i = 0; i < count; i++) roots[places[i]] = CComplex(static_cast<double>(std::ldexp(real[i], exponent)), 0);
+  for (int i = 0; i < n; i++) roots[i] = i < count ? CComplex(static_cast<double>(std::ldexp(real[i], exponent)), 0) : nonReal;
 }

@@ -11,8 +11,7 @@
 //   rounding, no two of these places overlapping, their roots adding up to n), the same roots;
 // - otherwise the real roots searched for from the derivatives down, which cannot miss one: the
 //   real roots of p lie one in each interval between neighbouring real roots of p' where p
-//   changes sign, or at a root of p' where p vanishes within rounding (a multiple root). They
-//   take the places of the closed forms' real roots, rank for rank, when there are as many,
-//   else the first places, largest first; the other places hold nonReal.
+//   changes sign, or at a root of p' where p vanishes within rounding (a multiple root); they
+//   come first, largest first, and the other places hold nonReal.
 // Coefficients that are not all finite leave the roots as they are, scaled back to x.
 void SecureRoots(const double* coef, int n, int exponent, CComplex* roots, const CComplex& nonReal);
