@@ -161,9 +161,9 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   steps.insert(steps.end(), {"click", "3132"});
   run = RunBook("GJMTXJS", pdf, steps);
   ASSERT_EQ(run.exitCode, 0) << run.error;
-  // The listed values of GB/T 11263's HW200×200×8×12.
+  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition).
   const QString text = FlatText(pdf);
-  for (const char* expected : {"截面几何特性 计算书", "HW200x200x8x12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
+  for (const char* expected : {"截面几何特性 计算书", "H200×200×8×12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
   EXPECT_EQ(PdfImageSizes(pdf).size(), 1u);
 }
