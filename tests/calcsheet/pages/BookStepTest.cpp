@@ -161,9 +161,9 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   steps.insert(steps.end(), {"click", "3132"});
   run = RunBook("GJMTXJS", pdf, steps);
   ASSERT_EQ(run.exitCode, 0) << run.error;
-  // The listed values of GB/T 11263's HW200×200×8×12.
+  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition).
   const QString text = FlatText(pdf);
-  for (const char* expected : {"截面几何特性 计算书", "HW200x200x8x12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
+  for (const char* expected : {"截面几何特性 计算书", "H200×200×8×12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
   EXPECT_EQ(PdfImageSizes(pdf).size(), 1u);
 }
@@ -184,31 +184,18 @@ TEST(BookStep, ARefusedCoefficientKeepsTheFrameOpenAndTheStoredInputs) {
   }
 }
 
-namespace {
-
-// The application itself, as a user starts it: its exit code and what it wrote to stderr.
-std::pair<int, QString> RunVemo(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("VEMO_HOME", QString::fromStdString(TestHome()));
-  process.setProcessEnvironment(environment);
-  process.start(QCoreApplication::applicationDirPath() + "/vemo", arguments);
-  if (!process.waitForFinished(60000)) return {-1, "vemo did not finish"};
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
-
 TEST(BookStep, TheApplicationWritesTheSheetOfAnInterpolation) {
   const QString pdf = QString::fromStdString(TestHome()) + "n.pdf";
-  const auto [exitCode, errors] = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
+  const VemoProcess vemo = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
                                            "type", "565", "10", "type", "558", "3"});
-  ASSERT_EQ(exitCode, 0) << errors.toStdString();
+  ASSERT_EQ(vemo.exitCode, 0) << vemo.err.toStdString();
   // (1, 2) and (5, 10): at 3 the line is at 2 + (3 - 1) × (10 - 2) / (5 - 1) = 6.
   const QString text = FlatText(pdf.toStdString());
   for (const char* expected : {"X1= 1 Y1= 2", "X2= 5 Y2= 10", "X= 3 Y= 6"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
 
-  EXPECT_EQ(RunVemo({"book", "NCHF", ""}), std::make_pair(2, QString("vemo: no file name given for the calculation sheet\n")));
-  EXPECT_EQ(RunVemo({"book", "NCHF"}).first, 2);
+  const VemoProcess unnamed = RunVemo({"book", "NCHF", ""});
+  EXPECT_EQ(unnamed.exitCode, 2);
+  EXPECT_EQ(unnamed.err, "vemo: no file name given for the calculation sheet\n");
+  EXPECT_EQ(RunVemo({"book", "NCHF"}).exitCode, 2);
 }
