@@ -263,6 +263,9 @@ void CToolsQuakeFortifyDlg::SaveLastQuery() {
   RememberText(m_Data.Head.LastProvince, strProvince);
   RememberText(m_Data.Head.LastCity, strCity);
   RememberText(m_Data.Head.LastDistrict, strDistrict);
+  m_strSavedProvince = strProvince;
+  m_strSavedCity = strCity;
+  m_strSavedDistrict = strDistrict;
 
   m_Data.WriteHeadToDisk();
 }

@@ -44,6 +44,9 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   CListCtrl m_ResultList;
   CQuakeFortifyDataList m_Data;
   int m_bKeepTexts;
+  CString m_strSavedProvince;  // the box texts of the last save, trimmed
+  CString m_strSavedCity;
+  CString m_strSavedDistrict;
 
  private:
   // The text of a box's chosen item, trimmed (empty when none is chosen).
