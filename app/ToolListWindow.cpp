@@ -1,14 +1,18 @@
 #include "ToolListWindow.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
 
 #include <orba/OrbaPath.h>
 #include <vemo/CVemoMainInfo.h>
+
+#include "ProjectDialog.h"
 
 namespace {
 QString ToQString(const CString& text) { return QString::fromStdWString(text.str()); }
@@ -17,7 +21,9 @@ QString ToQString(const CString& text) { return QString::fromStdWString(text.str
 QIcon ToolboxIcon() {
   const QString folder = ToQString(gKel_GetOrbaPath(ORBA_PATH_SHARE)) + "icons/";
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size));
+  // With its size given, a picture is read only when a window shows it.
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 
@@ -29,6 +35,13 @@ ToolListWindow::ToolListWindow(Runner runner)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("双击工具或按其字母键打开："), this));
   layout->addWidget(m_tree);
+  auto* project = new QPushButton(QStringLiteral("工程信息(&P)..."), this);
+  project->setAutoDefault(false);
+  connect(project, &QPushButton::clicked, this, [this] { ProjectDialog(this).exec(); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(project);
+  buttons->addStretch();
+  layout->addLayout(buttons);
   m_tree->setColumnCount(3);
   m_tree->setHeaderLabels({QStringLiteral("工具"), QStringLiteral("命令"), QStringLiteral("快捷键")});
   m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

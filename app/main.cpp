@@ -17,6 +17,7 @@
 #include <vemo/CVemoMainInfo.h>
 
 #include "Driver.h"
+#include "ProjectCommand.h"
 #include "QtTranslation.h"
 #include "ShortText.h"
 #include "ToolListWindow.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vemo [--help | --version | list [--tsv] | run COMMAND [STEP ...]\n"
-    "             | shot COMMAND FILE.png [STEP ...] | book COMMAND FILE.pdf [STEP ...]]\n";
+    "             | shot COMMAND FILE.png [STEP ...] | book COMMAND FILE.pdf [STEP ...]\n"
+    "             | project show | project set FIELD TEXT]\n";
 
 constexpr const char* kHelp =
     "usage: vemo                                   the tool list window (needs a display)\n"
@@ -34,6 +36,8 @@ constexpr const char* kHelp =
     "       vemo run COMMAND [STEP ...]            runs a tool headless, the steps as the user's input\n"
     "       vemo shot COMMAND FILE.png [STEP ...]  the same, then a picture of the top window\n"
     "       vemo book COMMAND FILE.pdf [STEP ...]  the same, then \"计算书\": the calculation sheet as PDF\n"
+    "       vemo project show                      the project information every sheet carries\n"
+    "       vemo project set FIELD TEXT            sets one of 工程名称, 工程编号, 计算, 校对, 审核\n"
     "       vemo --help | --version\n"
     "\n"
     "COMMAND is a tool's command name: NCHF, QFCHG, DWHS, SHFLD, KZHDJ, GJMTXJS (see vemo list).\n"
@@ -71,6 +75,7 @@ std::string CommandLineError(const std::vector<std::string>& args) {
   const std::string& verb = args[0];
   if (verb.starts_with('-')) return "unknown option: " + Shortened(verb);
   if (verb == "list") return args.size() == 1 || (args.size() == 2 && args[1] == "--tsv") ? "" : "list takes only --tsv";
+  if (verb == "project") return ProjectCommandLineError(args);
   const size_t needed = verb == "run" ? 2 : (verb == "shot" || verb == "book") ? 3 : 0;
   if (needed == 0) return "unknown command: " + Shortened(verb);
   if (args.size() < 2) return verb + ": COMMAND is missing";
@@ -122,6 +127,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (const std::string error = CommandLineError(args); !error.empty()) return UsageError(error);
+  if (!args.empty() && args[0] == "project") return RunProjectCommand(args);
 
   const bool headless = !args.empty();
   if (headless && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -63,8 +63,15 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   void ForgetQuery();
   template <size_t N>
   static void RememberText(wchar_t (&field)[N], const CString& strText);
-  // The database's edition as its header texts name it, for the calculation sheet.
+  // The calculation-book record of the query (outside select mode, when the host saves the page).
+  void GetListData();
+  // The database's edition as its header texts name it, and the code it rests on (empty when
+  // the header names none this page knows).
   CString EditionText() const;
+  CString CodeText() const;
+  CString TownText(int nRow) const;
+  // The calculation lists the towns one by one up to this many; beyond, it points to the list.
+  static const int SHEET_TOWNS_LISTED = 50;
 
   BOOL m_bReverting;  // a query that found nothing is being put back to the last save
 

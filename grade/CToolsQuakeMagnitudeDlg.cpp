@@ -91,17 +91,29 @@ void CToolsQuakeMagnitudeDlg::OnQuery() {
   UpdateData(TRUE);
   m_strResult.Empty();
 
-  const BOOL bGrade = IsDlgButtonChecked(IDC_CHECK_GRADE);
-  const BOOL bMaxHeight = IsDlgButtonChecked(IDC_CHECK_MAXHEIGHT);
-  const BOOL bSeismic = IsDlgButtonChecked(IDC_CHECK_SEISMIC);
-  const BOOL bConstruction = IsDlgButtonChecked(IDC_CHECK_CONSTRUCTION);
-  if (bGrade) QueryGrade();
-  if (bMaxHeight) QueryMaxHeight();
-  if (bSeismic) QuerySeismicMeasures();
-  if (bConstruction) QueryConstructionMeasures();
-  if (!bGrade && !bMaxHeight && !bSeismic && !bConstruction) m_strResult = L"无查询操作";
+  QuakeQueryKinds kinds;
+  kinds.bGrade = IsDlgButtonChecked(IDC_CHECK_GRADE);
+  kinds.bMaxHeight = IsDlgButtonChecked(IDC_CHECK_MAXHEIGHT);
+  kinds.bSeismic = IsDlgButtonChecked(IDC_CHECK_SEISMIC);
+  kinds.bConstruction = IsDlgButtonChecked(IDC_CHECK_CONSTRUCTION);
+  if (kinds.bGrade) QueryGrade();
+  if (kinds.bMaxHeight) QueryMaxHeight();
+  if (kinds.bSeismic) QuerySeismicMeasures();
+  if (kinds.bConstruction) QueryConstructionMeasures();
+  const BOOL bAny = kinds.bGrade || kinds.bMaxHeight || kinds.bSeismic || kinds.bConstruction;
+  if (!bAny) m_strResult = L"无查询操作";
+
+  // The calculation sheet's record belongs to this query.
+  g_VemoMainInfo.SetCurCmdBasis(bAny ? g_szQuakeBasis : L"");
+  g_VemoMainInfo.SetCurCmdCalcInfo(QuakeCalcInfo(ReadInput(), kinds, m_arrQuakeGrade, m_arrMaxHeight));
 
   UpdateData(FALSE);
+}
+
+// "计算书" queries the inputs as they stand, so the sheet's results belong to them.
+int CToolsQuakeMagnitudeDlg::Calculate() {
+  OnQuery();
+  return TRUE;
 }
 
 void CToolsQuakeMagnitudeDlg::OnSelectPlace() {

@@ -26,6 +26,7 @@ class CToolsQuakeMagnitudeDlg : public CVemoCaltDlg {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  int Calculate() override;
 
   void InitCombos();
   void DisableInputs();

@@ -25,6 +25,8 @@ class CQuarnInterpltDlg : public CVemoCaltDlg {
   double m_dY1;
   double m_dY2;
   CBitmap m_bmpLine;
+  // Whether m_dY is a result the edit shows; after a refused calculation it shows no number.
+  BOOL m_bShowY;
 
  protected:
   afx_msg void OnKillfocusX();

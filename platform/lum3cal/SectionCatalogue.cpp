@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -19,13 +20,15 @@ constexpr std::uintmax_t kMaxFileSize = 1 << 20;
 struct CatalogueTable {
   const char* file;
   const wchar_t* series;  // nullptr: the row's "series" column names it
+  bool formerNames;       // a superseded edition: only its names are kept, for the current sections
 };
 const CatalogueTable kTables[] = {
-    {"i_beams.csv", L"工字钢"},
-    {"channels.csv", L"槽钢"},
-    {"angles_equal.csv", L"等边角钢"},
-    {"angles_unequal.csv", L"不等边角钢"},
-    {"h_sections.csv", nullptr},
+    {"i_beams.csv", L"工字钢", false},
+    {"channels.csv", L"槽钢", false},
+    {"angles_equal.csv", L"等边角钢", false},
+    {"angles_unequal.csv", L"不等边角钢", false},
+    {"h_sections_2024.csv", nullptr, false},
+    {"h_sections_2017.csv", nullptr, true},
 };
 
 // Column "Ix_cm4": symbol "Ix", unit "cm⁴". The area is A, as in the standards.
@@ -82,6 +85,36 @@ bool Fail(std::wstring& fault, const char* file, size_t line, const std::wstring
   return false;
 }
 
+// The tables write "x" between dimensions, the standards "×": "H300×150×6.5×9".
+std::wstring DisplayName(std::wstring name) {
+  for (size_t i = 1; i + 1 < name.size(); ++i) {
+    if (name[i] == L'x' && std::iswdigit(name[i - 1]) && std::iswdigit(name[i + 1])) name[i] = L'×';
+  }
+  return name;
+}
+
+// The section's dimensions (mm) as listed.
+std::vector<std::wstring> Dimensions(const CatalogueSection& section) {
+  std::vector<std::wstring> dimensions;
+  for (const CatalogueValue& v : section.values) {
+    if (v.unit == L"mm") dimensions.push_back(v.symbol + L"=" + v.text);
+  }
+  return dimensions;
+}
+
+// Each former section's name goes to the current section of the same series family and
+// dimensions; a former section with none is left out.
+void AddFormerNames(const std::vector<CatalogueSection>& former, std::vector<CatalogueSection>& sections) {
+  for (const CatalogueSection& old : former) {
+    for (CatalogueSection& section : sections) {
+      if (section.series[0] == old.series[0] && Dimensions(section) == Dimensions(old)) {
+        section.formerNames.push_back({old.name, old.standard});
+        break;
+      }
+    }
+  }
+}
+
 // The table's sections, or its fault.
 bool ReadTable(const std::filesystem::path& folder, const CatalogueTable& table, std::vector<CatalogueSection>& sections,
                std::wstring& fault) {
@@ -122,12 +155,12 @@ bool ReadTable(const std::filesystem::path& folder, const CatalogueTable& table,
                                                        std::to_wstring(headers.size()) + L" 项。");
     }
     CatalogueSection section;
-    section.name = FromUtf8(fields[nameAt]);
+    section.name = DisplayName(FromUtf8(fields[nameAt]));
     section.standard = FromUtf8(fields[standardAt]);
     section.series = table.series ? table.series : FromUtf8(fields[seriesAt]);
     if (section.name.empty()) return Fail(fault, table.file, lineNumber, L"缺少截面名称。");
     const auto& known = CatalogueSeries();
-    if (std::find(known.begin(), known.end(), section.series) == known.end()) {
+    if (!table.formerNames && std::find(known.begin(), known.end(), section.series) == known.end()) {
       return Fail(fault, table.file, lineNumber, L"不认识的系列" + Quoted(section.series) + L"。");
     }
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -179,8 +212,7 @@ const CatalogueValue* CatalogueSection::Find(const std::wstring& symbol) const {
 }
 
 const std::vector<std::wstring>& CatalogueSeries() {
-  static const std::vector<std::wstring> series = {L"工字钢", L"槽钢", L"等边角钢", L"不等边角钢",
-                                                   L"HW",     L"HM",   L"HN",       L"HT"};
+  static const std::vector<std::wstring> series = {L"工字钢", L"槽钢", L"等边角钢", L"不等边角钢", L"H"};
   return series;
 }
 
@@ -210,11 +242,13 @@ void SectionCatalogue::Load(const std::wstring& folder, std::vector<std::wstring
   for (const CatalogueTable& table : kTables) {
     std::vector<CatalogueSection> sections;
     std::wstring fault;
-    if (ReadTable(std::filesystem::path(folder), table, sections, fault)) {
+    if (!ReadTable(std::filesystem::path(folder), table, sections, fault)) {
+      errors.push_back(fault);
+    } else if (table.formerNames) {
+      AddFormerNames(sections, m_sections);
+    } else {
       m_sections.insert(m_sections.end(), std::make_move_iterator(sections.begin()),
                         std::make_move_iterator(sections.end()));
-    } else {
-      errors.push_back(fault);
     }
   }
 }
@@ -224,7 +258,9 @@ std::vector<size_t> SectionCatalogue::Find(const std::wstring& series, const std
   for (size_t i = 0; i < m_sections.size(); ++i) {
     const CatalogueSection& s = m_sections[i];
     if (!series.empty() && s.series != series) continue;
-    if (NameBeginsWith(s.name, prefix)) found.push_back(i);
+    const bool former = std::any_of(s.formerNames.begin(), s.formerNames.end(),
+                                    [&](const CatalogueFormerName& f) { return NameBeginsWith(f.name, prefix); });
+    if (former || NameBeginsWith(s.name, prefix)) found.push_back(i);
   }
   return found;
 }
@@ -243,7 +279,7 @@ double ComputedAgainstListed::Deviation() const { return std::abs(computed - lis
 
 std::vector<ComputedAgainstListed> CompareWithDimensions(const CatalogueSection& section) {
   std::vector<ComputedAgainstListed> rows;
-  if (section.series.size() != 2 || section.series[0] != L'H') return rows;
+  if (section.series != L"H") return rows;
   const SectionInput input = CatalogueSectionInput(section);
   if (!SectionInputError(input).empty()) return rows;
   const SectionProperties p = ComputeSectionProperties(input);

@@ -26,7 +26,7 @@ namespace {
 
 // One row per key. The value column has no declared type, so SQLite keeps each value exactly as
 // bound: a double as an 8-byte REAL (never folded into an integer, so -0.0 keeps its sign), an int
-// as INTEGER, a text as TEXT. SQLite stores a NaN as NULL; a NULL value therefore reads as NaN.
+// as INTEGER, a text as TEXT. SQLite stores a NaN as NULL, which reads as no double.
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS value_store (key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr const char* kSelect = "SELECT value FROM value_store WHERE key = ?1";
 constexpr const char* kUpsert =
@@ -451,15 +451,11 @@ BOOL CVemoSave::GetValue(const CString& key, double& value, double defaultValue)
   value = defaultValue;
   StoredValue stored;
   if (!ReadValue(key, stored)) return FALSE;
-  switch (stored.type) {
-    case SQLITE_FLOAT:
-      value = stored.real;
-      return TRUE;
-    case SQLITE_NULL:
-      value = std::numeric_limits<double>::quiet_NaN();
-      return TRUE;
-  }
-  return FALSE;
+  // No tool stores a value that is no finite number: an infinity or a NaN (NULL) left by an
+  // older version counts as absent, so the tool shows its default instead of a refused text.
+  if (stored.type != SQLITE_FLOAT || !std::isfinite(stored.real)) return FALSE;
+  value = stored.real;
+  return TRUE;
 }
 
 BOOL CVemoSave::GetValue(const CString& key, int& value, int defaultValue) {

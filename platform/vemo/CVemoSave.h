@@ -9,7 +9,8 @@
 
 class CVemoSave {
  public:
-  // Each GetValue leaves value as the stored one when the key exists with that type, else default.
+  // Each GetValue leaves value as the stored one when the key exists with that type (a double only
+  // when it is finite), else default.
   static BOOL GetValue(const CString& key, double& value, double defaultValue);
   static BOOL GetValue(const CString& key, int& value, int defaultValue);
   static BOOL GetValue(const CString& key, CString& value, const CString& defaultValue);

@@ -8,6 +8,9 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -37,10 +40,15 @@ constexpr double kScreenDpi = 96.0;   // device-independent pixels per inch
 constexpr double kPreviewWidth = 640; // the widest picture in the preview, in screen pixels
 constexpr double kFooterMm = 10.0;    // the page number's band at the foot of the body
 
+// Room on the sign-off lines for the date written by hand.
+const QString kDateBlank = QStringLiteral("　　　　年　　月　　日");
+
 QString ToQt(const CString& text) { return QString::fromStdWString(text.str()); }
 
 // The Song-style face the platform stands in for "宋体" with, so that the PDF embeds it.
 QFont SheetFont() { return QFont(QStringLiteral("AR PL UMing CN"), 11); }
+
+QString ToQt(const wchar_t* text) { return QString::fromWCharArray(text); }
 
 QString Escaped(const CString& text) {
   QString html = ToQt(text).toHtmlEscaped();
@@ -48,23 +56,34 @@ QString Escaped(const CString& text) {
   return html;
 }
 
-// A record text as table cell content: escaped, its line breaks kept.
-QString CellHtml(const CString& text) {
-  if (text.IsEmpty()) return QStringLiteral("（无）");
-  return Escaped(text).replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-}
+// A text as HTML with its line breaks kept.
+QString LinesHtml(const CString& text) { return Escaped(text).replace(QLatin1Char('\n'), QStringLiteral("<br/>")); }
 
-QString RecordRow(const QString& label, const CString& text) {
-  return QStringLiteral("<tr><td width=\"22%\" bgcolor=\"#f0f0f0\"><b>%1</b></td><td>%2</td></tr>")
-      .arg(label, CellHtml(text));
-}
-
+// The record's rows that have something to say: an empty text is left out, not shown as "none".
 QString RecordTable(const CurCmdRecord& record) {
-  return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">") +
-         RecordRow(QStringLiteral("计算类型"), record.strType) + RecordRow(QStringLiteral("计算编号"), record.strNumber) +
-         RecordRow(QStringLiteral("输入数据"), record.strDimInfo) +
-         RecordRow(QStringLiteral("荷载信息"), record.strLoadInfo) +
-         RecordRow(QStringLiteral("计算结果"), record.strResultInfo) + QStringLiteral("</table>");
+  const std::pair<const char16_t*, const CString*> rows[] = {
+      {u"计算类型", &record.strType},   {u"计算编号", &record.strNumber},     {u"输入数据", &record.strDimInfo},
+      {u"荷载信息", &record.strLoadInfo}, {u"计算结果", &record.strResultInfo}};
+  QString html;
+  for (const auto& [label, text] : rows) {
+    if (text->IsEmpty()) continue;
+    html += QStringLiteral("<tr><td width=\"22%\" bgcolor=\"#f0f0f0\"><b>%1</b></td><td>%2</td></tr>")
+                .arg(QString::fromUtf16(label), LinesHtml(*text));
+  }
+  if (html.isEmpty()) return {};
+  return QStringLiteral("<h3>计算记录</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">") +
+         html + QStringLiteral("</table>");
+}
+
+// 计算 / 校对 / 审核, each with its name and a line for the date.
+QString SignOffTable(const ProjectInfo& info) {
+  QString html = QStringLiteral("<p></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"8\" width=\"100%\">");
+  for (const ProjectField& field : ProjectFields()) {
+    if (field.member == &ProjectInfo::strName || field.member == &ProjectInfo::strNumber) continue;
+    html += QStringLiteral("<tr><td width=\"15%\"><b>%1</b></td><td width=\"45%\">%2</td><td>日期：%3</td></tr>")
+                .arg(ToQt(field.label), Escaped(info.*field.member), kDateBlank);
+  }
+  return html + QStringLiteral("</table>");
 }
 
 QString TableHtml(const std::vector<std::vector<CString>>& cells) {
@@ -77,10 +96,10 @@ QString TableHtml(const std::vector<std::vector<CString>>& cells) {
   return html + QStringLiteral("</table>");
 }
 
-std::string JsonArray(const std::vector<CString>& texts) {
-  std::string json;
-  for (const CString& text : texts) json += (json.empty() ? "" : ", ") + AfxJsonString(text.str());
-  return "[" + json + "]";
+QJsonArray JsonArray(const std::vector<CString>& texts) {
+  QJsonArray array;
+  for (const CString& text : texts) array.append(ToQt(text));
+  return array;
 }
 
 QUrl PictureUrl(int index) { return QUrl(QStringLiteral("sheet-picture:%1").arg(index)); }
@@ -96,12 +115,24 @@ QSizeF PictureSize(const QImage& picture, double maxWidth) {
 
 CalcSheetSink::~CalcSheetSink() = default;
 
-CalcSheetDocument::CalcSheetDocument(const CString& title, QDate date) : m_title(title), m_date(date) {}
+CString SheetFooterProgram() { return CString(L"Vemo 结构设计计算工具箱 " VEMO_VERSION_W); }
+
+CalcSheetDocument::CalcSheetDocument(const CString& title, QDate date)
+    : m_title(title), m_date(date), m_info(ProjectInfo::Load()) {}
 
 void CalcSheetDocument::SetProject(const CString& name) { m_project = name; }
+void CalcSheetDocument::SetProjectInfo(const ProjectInfo& info) { m_info = info; }
+void CalcSheetDocument::SetBasis(const CString& text) { m_basis = text; }
+void CalcSheetDocument::SetCalcInfo(const CString& text) { m_calc = text; }
+
+const CString& CalcSheetDocument::GetProject() const { return m_project.IsEmpty() ? m_info.strName : m_project; }
 void CalcSheetDocument::AddHeading(const CString& text) { m_blocks.push_back(Block{BlockKind::Heading, text, {}}); }
 void CalcSheetDocument::AddRow(const CString& text) { m_blocks.push_back(Block{BlockKind::Row, text, {}}); }
-void CalcSheetDocument::SetRecord(const CurCmdRecord& record) { m_record = record; }
+void CalcSheetDocument::SetRecord(const CurCmdRecord& record) {
+  m_record = record;
+  m_basis = record.strBasis;
+  m_calc = record.strCalcInfo;
+}
 
 void CalcSheetDocument::AddTable(const std::vector<CString>& columns, const std::vector<std::vector<CString>>& rows) {
   Block block{BlockKind::Table, {}, {columns}};
@@ -119,7 +150,9 @@ CString CalcSheetDocument::Html(double maxPictureWidth) const {
   QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1 计算书</title></head><body>"
                                 "<h2 align=\"center\">%1 计算书</h2><p align=\"right\">日期：%2</p>")
                      .arg(heading, m_date.toString(QStringLiteral("yyyy年M月d日")));
-  if (!m_project.IsEmpty()) html += QStringLiteral("<p>工程名称：%1</p>").arg(ToQt(m_project).toHtmlEscaped());
+  if (!GetProject().IsEmpty()) html += QStringLiteral("<p>工程名称：%1</p>").arg(Escaped(GetProject()));
+  if (!m_info.strNumber.IsEmpty()) html += QStringLiteral("<p>工程编号：%1</p>").arg(Escaped(m_info.strNumber));
+  if (!m_basis.IsEmpty()) html += QStringLiteral("<p>依据：%1</p>").arg(LinesHtml(m_basis));
   for (const Block& block : m_blocks) {
     switch (block.kind) {
       case BlockKind::Heading: html += QStringLiteral("<h3>%1</h3>").arg(Escaped(block.text)); break;
@@ -137,7 +170,9 @@ CString CalcSheetDocument::Html(double maxPictureWidth) const {
       }
     }
   }
-  if (m_record) html += QStringLiteral("<h3>计算记录</h3>") + RecordTable(*m_record);
+  if (!m_calc.IsEmpty()) html += QStringLiteral("<h3>计算过程</h3><p>%1</p>").arg(LinesHtml(m_calc));
+  if (m_record) html += RecordTable(*m_record);
+  html += SignOffTable(m_info);
   return CString((html + QStringLiteral("</body></html>")).toStdWString());
 }
 
@@ -181,7 +216,7 @@ BOOL CalcSheetDocument::WritePdf(const CString& path, std::string& error) const 
       painter.restore();
       painter.setFont(SheetFont());
       painter.drawText(QRectF(0, pageHeight, body.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
-                       QStringLiteral("第 %1 页  共 %2 页").arg(page + 1).arg(pages));
+                       QStringLiteral("%1　　第 %2 页 共 %3 页").arg(ToQt(SheetFooterProgram())).arg(page + 1).arg(pages));
     }
   }
   file.close();
@@ -194,31 +229,40 @@ BOOL CalcSheetDocument::WritePdf(const CString& path, std::string& error) const 
 
 std::string CalcSheetDocument::Json() const {
   const CurCmdRecord record = m_record.value_or(CurCmdRecord{});
-  std::string contents;
+  QJsonArray contents;
   for (const Block& block : m_blocks) {
-    if (!contents.empty()) contents += ", ";
     switch (block.kind) {
-      case BlockKind::Heading: contents += "{\"heading\": " + AfxJsonString(block.text.str()) + "}"; break;
-      case BlockKind::Row: contents += "{\"row\": " + AfxJsonString(block.text.str()) + "}"; break;
+      case BlockKind::Heading: contents.append(QJsonObject{{"heading", ToQt(block.text)}}); break;
+      case BlockKind::Row: contents.append(QJsonObject{{"row", ToQt(block.text)}}); break;
       case BlockKind::Table: {
-        std::string rows;
-        for (const std::vector<CString>& row : block.cells) rows += (rows.empty() ? "" : ", ") + JsonArray(row);
-        contents += "{\"table\": [" + rows + "]}";
+        QJsonArray rows;
+        for (const std::vector<CString>& row : block.cells) rows.append(JsonArray(row));
+        contents.append(QJsonObject{{"table", rows}});
         break;
       }
       case BlockKind::Picture: {
         const QImage& picture = m_pictures[block.picture];
-        contents += "{\"picture\": [" + std::to_string(picture.width()) + ", " + std::to_string(picture.height()) + "]}";
+        contents.append(QJsonObject{{"picture", QJsonArray{picture.width(), picture.height()}}});
         break;
       }
     }
   }
-  return "{\"book\": {\"title\": " + AfxJsonString(m_title.str()) + ", \"project\": " +
-         AfxJsonString(m_project.str()) + ", \"type\": " + AfxJsonString(record.strType.str()) +
-         ", \"number\": " + AfxJsonString(record.strNumber.str()) + ", \"dim\": " +
-         AfxJsonString(record.strDimInfo.str()) + ", \"load\": " + AfxJsonString(record.strLoadInfo.str()) +
-         ", \"result\": " + AfxJsonString(record.strResultInfo.str()) + ", \"print\": " +
-         std::to_string(record.nBPrint) + ", \"contents\": [" + contents + "]}}";
+  QJsonObject project;
+  for (const ProjectField& field : ProjectFields()) project[ToQt(field.label)] = ToQt(m_info.*field.member);
+  const QJsonObject book{{"title", ToQt(m_title)},
+                         {"project", ToQt(GetProject())},
+                         {"projectInfo", project},
+                         {"basis", ToQt(m_basis)},
+                         {"calc", ToQt(m_calc)},
+                         {"type", ToQt(record.strType)},
+                         {"number", ToQt(record.strNumber)},
+                         {"dim", ToQt(record.strDimInfo)},
+                         {"load", ToQt(record.strLoadInfo)},
+                         {"result", ToQt(record.strResultInfo)},
+                         {"print", record.nBPrint},
+                         {"contents", contents},
+                         {"footer", ToQt(SheetFooterProgram())}};
+  return QJsonDocument(QJsonObject{{"book", book}}).toJson(QJsonDocument::Compact).toStdString();
 }
 
 void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent) {

@@ -10,18 +10,30 @@
 #include <mfc/CString.h>
 
 #include "CVemoMainInfo.h"
+#include "ProjectInfo.h"
 
 class QTextDocument;
 class QWidget;
 
-// The sheet reads, from the top: "<title> 计算书", the date, "工程名称：<project>" when there is
-// a project, the blocks in the order they were added, then "计算记录" with the record's texts when
-// it has one.
+// The program and its version, as every sheet's footer names it.
+CString SheetFooterProgram();
+
+// The sheet reads, from the top: "<title> 计算书", the date, the project's name and number, the
+// basis line "依据：…", the blocks in the order they were added, the calculation ("计算过程"),
+// "计算记录" with the record's texts that are not empty, and the sign-off block (计算 / 校对 /
+// 审核, their names and a line for the date). Each page's footer names the program and version
+// and "第 N 页 共 M 页".
 class CalcSheetDocument {
  public:
+  // The project information is the stored one (ProjectInfo::Load).
   explicit CalcSheetDocument(const CString& title, QDate date = QDate::currentDate());
 
+  void SetProjectInfo(const ProjectInfo& info);
+  // The page's own project name, which wins over the stored one.
   void SetProject(const CString& name);
+  // What the calculation rests on, and the calculation; lines split at "\r\n".
+  void SetBasis(const CString& text);
+  void SetCalcInfo(const CString& text);
   void AddHeading(const CString& text);
   // A paragraph; "\r\n" or "\n" break it into lines, blanks are kept.
   void AddRow(const CString& text);
@@ -30,11 +42,14 @@ class CalcSheetDocument {
   // A picture, as wide on paper as its device-independent size on the screen (at most the page
   // width); its pixels are kept, so one rendered at twice the screen resolution prints sharp.
   void AddPicture(const QImage& picture);
-  // The current command's record: type, number, input, load and result texts ("（无）" when empty).
+  // The current command's record: type, number, input, load and result texts (empty ones are left
+  // out), its basis and its calculation.
   void SetRecord(const CurCmdRecord& record);
 
   const CString& GetTitle() const { return m_title; }
-  const CString& GetProject() const { return m_project; }
+  // The page's project name, else the stored one.
+  const CString& GetProject() const;
+  const ProjectInfo& GetProjectInfo() const { return m_info; }
 
   // The sheet as HTML; pictures are the resources "sheet-picture:N", at most maxPictureWidth
   // screen pixels wide.
@@ -44,9 +59,10 @@ class CalcSheetDocument {
   // Writes the sheet as an A4 PDF with "第 N 页  共 M 页" under each page and the sheet's font
   // embedded; FALSE with error when the file cannot be written.
   BOOL WritePdf(const CString& path, std::string& error) const;
-  // {"book": {"title", "project", "type", "number", "dim", "load", "result", "print",
-  // "contents": [{"heading": …} | {"row": …} | {"table": [[column, …], [cell, …], …]} |
-  // {"picture": [w, h]}, …]}}; picture sizes in pixels.
+  // {"book": {"title", "project", "projectInfo": {"工程名称": …, …}, "basis", "calc", "type",
+  // "number", "dim", "load", "result", "print", "contents": [{"heading": …} | {"row": …} |
+  // {"table": [[column, …], [cell, …], …]} | {"picture": [w, h]}, …], "footer"}}; picture sizes
+  // in pixels.
   std::string Json() const;
 
  private:
@@ -61,6 +77,9 @@ class CalcSheetDocument {
   CString m_title;
   QDate m_date;
   CString m_project;
+  ProjectInfo m_info;
+  CString m_basis;
+  CString m_calc;
   std::vector<Block> m_blocks;
   std::vector<QImage> m_pictures;
   std::optional<CurCmdRecord> m_record;

@@ -25,6 +25,8 @@ CurCmdRecord EquationRecord() {
   record.strLoadInfo = L"";
   record.strResultInfo = L"X=3.000\r\nX=-3.000\r\nX=1.000\r\nX=-1.000\r\n";
   record.nBPrint = 1;
+  record.strBasis = L"一元四次方程 费拉里法";
+  record.strCalcInfo = L"x⁴ − 10x² + 9 = 0\r\np(3) = 0";
   return record;
 }
 
@@ -39,6 +41,7 @@ QImage SharpPicture() {
 // A sheet with every kind of block.
 CalcSheetDocument FullSheet() {
   CalcSheetDocument sheet(L"求解方程");
+  sheet.SetProjectInfo(ProjectInfo{L"某住宅楼", L"GC-07", L"张三", L"李四", L"王五"});
   sheet.SetProject(L"综合楼");
   sheet.AddPicture(SharpPicture());
   sheet.AddHeading(L"方程(输入系数)");
@@ -93,6 +96,10 @@ TEST(CalcSheet, JsonCarriesTheRecordAsHandedOverAndTheContentsInOrder) {
   EXPECT_EQ("", book["load"].toString("missing"));
   EXPECT_EQ("X=3.000\r\nX=-3.000\r\nX=1.000\r\nX=-1.000\r\n", book["result"].toString());
   EXPECT_EQ(1, book["print"].toInt(-1));
+  EXPECT_EQ("一元四次方程 费拉里法", book["basis"].toString());
+  EXPECT_EQ("x⁴ − 10x² + 9 = 0\r\np(3) = 0", book["calc"].toString());
+  EXPECT_EQ(QJsonObject({{"工程名称", "某住宅楼"}, {"工程编号", "GC-07"}, {"计算", "张三"}, {"校对", "李四"}, {"审核", "王五"}}),
+            book["projectInfo"].toObject());
   const QJsonArray contents = book["contents"].toArray();
   ASSERT_EQ(5, contents.size()) << json;
   EXPECT_EQ(QJsonArray({300, 100}), contents[0].toObject()["picture"].toArray());
@@ -107,20 +114,31 @@ TEST(CalcSheet, SheetShowsTitleDateProjectTheBlocksThenTheRecordLineByLine) {
   const QString text = SheetText(FullSheet());
   ExpectContains(text, {"求解方程 计算书", "日期：" + Today(), "工程名称：综合楼", "方程(输入系数)",
                         "1  X^4 + 0  X^3 + -10  X^2 + 0  X + 9  = 0", "计算类型", "方程求根", "计算编号", "JS-1",
-                        "输入数据", "四次项 1.00", "二次项 -10.00", "荷载信息", "计算结果", "河北省", "山西省"});
+                        "输入数据", "四次项 1.00", "二次项 -10.00", "计算结果", "河北省", "山西省"});
   // Each line of a row and of a record text stays a line of its own; the record comes last.
   ExpectContains(text, {"X=3.000\nX=-3.000\n", "X=3.000\nX=-3.000\nX=1.000\nX=-1.000"});
   EXPECT_LT(text.indexOf("= 0"), text.indexOf("计算记录"));
 }
 
-TEST(CalcSheet, EmptySheetShowsNothingMadeUp) {
+TEST(CalcSheet, EmptySheetShowsNothingMadeUpButTheSignOffBlock) {
   CalcSheetDocument sheet(L"抗震等级查询");
   sheet.SetRecord(CurCmdRecord{});
   const QString text = SheetText(sheet);
   EXPECT_TRUE(text.contains("抗震等级查询 计算书"));
-  EXPECT_FALSE(text.contains("工程名称"));
-  EXPECT_EQ(5, text.count("（无）")) << text.toStdString();
-  EXPECT_FALSE(SheetText(CalcSheetDocument(L"截面")).contains("计算记录"));
+  for (const char* absent : {"工程名称", "工程编号", "依据", "计算过程", "计算记录", "（无）"})
+    EXPECT_FALSE(text.contains(absent)) << absent << " in:\n" << text.toStdString();
+  ExpectContains(text, {"计算", "校对", "审核", "日期："});
+}
+
+TEST(CalcSheet, RecordShowsOnlyTheRowsThatSaySomething) {
+  CalcSheetDocument sheet(L"抗震设防烈度查询");
+  CurCmdRecord record;
+  record.strDimInfo = L"城镇数据库：V2016";
+  sheet.SetRecord(record);
+  const QString text = SheetText(sheet);
+  ExpectContains(text, {"计算记录", "输入数据", "城镇数据库：V2016"});
+  for (const char* absent : {"计算类型", "计算编号", "荷载信息", "计算结果", "（无）"})
+    EXPECT_FALSE(text.contains(absent)) << absent;
 }
 
 TEST(CalcSheet, TextsAreShownLiterallyNotAsMarkup) {
@@ -145,8 +163,15 @@ TEST(CalcSheet, PdfHasSelectableChineseTextPageNumbersThePictureAndTheFont) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
 
   const QString text = PdfText(path);
-  ExpectContains(text, {"求解方程 计算书", "日期：" + Today(), "工程名称：综合楼", "方程求根", "四次项 1.00", "X=-1.000",
-                        "第1行", "第80行"});
+  ExpectContains(text, {"求解方程 计算书", "日期：" + Today(), "工程名称：综合楼", "工程编号：GC-07",
+                        "依据：一元四次方程 费拉里法", "计算过程", "x⁴ − 10x² + 9 = 0", "p(3) = 0", "方程求根",
+                        "四次项 1.00", "X=-1.000", "第1行", "第80行", "张三", "李四", "王五"});
+  // The sign-off block comes last, each role with its name and a date line.
+  const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+  ExpectContains(flat, {"计算 张三 日期： 年 月 日", "校对 李四 日期： 年 月 日", "审核 王五 日期： 年 月 日"});
+  EXPECT_GT(flat.indexOf("审核 王五"), flat.indexOf("第80行"));
+  // Every footer names the program and its version.
+  EXPECT_EQ(text.count("Vemo 结构设计计算工具箱 " VEMO_PROJECT_VERSION), text.count(QRegularExpression("第\\s*\\d+\\s*页")));
   // Every page is numbered, out of how many there are.
   const QRegularExpression number(QStringLiteral("第\\s*(\\d+)\\s*页\\s*共\\s*(\\d+)\\s*页"));
   std::vector<int> pages;
@@ -160,14 +185,17 @@ TEST(CalcSheet, PdfHasSelectableChineseTextPageNumbersThePictureAndTheFont) {
   EXPECT_EQ(pages.size(), static_cast<size_t>(total));
   for (int page = 1; page <= total; ++page) EXPECT_EQ(pages[page - 1], page);
 
-  // The picture keeps its pixels; the Song-style font is embedded.
+  // The picture keeps its pixels; the Song-style font is embedded, and so is any face that fills
+  // in a mark it lacks (superscripts, the minus sign).
   EXPECT_EQ(PdfImageSizes(path), std::vector<QSize>{QSize(300, 100)});
   // pdffonts: "name type encoding emb sub uni object ID" after two heading lines.
   const QStringList fonts = PopplerOutput("pdffonts", {QString::fromStdString(path)}, path).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(fonts.size(), 3) << fonts.join('\n').toStdString();
-  const QStringList font = fonts[2].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-  EXPECT_TRUE(font.front().contains("UMing")) << fonts[2].toStdString();
-  EXPECT_EQ(font[font.size() - 5], "yes") << fonts[2].toStdString();
+  ASSERT_GE(fonts.size(), 3) << fonts.join('\n').toStdString();
+  EXPECT_TRUE(fonts[2].contains("UMing")) << fonts.join('\n').toStdString();
+  for (qsizetype i = 2; i < fonts.size(); ++i) {
+    const QStringList font = fonts[i].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(font[font.size() - 5], "yes") << fonts[i].toStdString();
+  }
 }
 
 TEST(CalcSheet, PdfIntoAMissingFolderFailsWithAReason) {

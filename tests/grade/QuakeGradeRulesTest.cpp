@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "QuakeTablesFixture.h"
+
 #include <grade/QuakeGradeRules.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,7 +53,7 @@ const std::wstring kPodiumLines =
     L"抗震等级;主楼结构在裙房顶层及相邻上下各一层应适当加强抗震构造措施.\r\n";
 const std::wstring kBasementLines =
     L"根据抗震规范,当地下室顶板作为上部结构的嵌固部位时,地下一层的抗震\r\n"
-    L"等级应与上部结构相同,地下一层以下的抗震等级可逐层降一级，但不能\r\n"
+    L"等级应与上部结构相同,地下一层以下的抗震等级可逐层降一级，但不应低于\r\n"
     L"四级。地下室中无上部结构部分，抗震构造措施的等级可根据具体情况采\r\n"
     L"用三级或者四级\r\n";
 const std::wstring kNotSuitable = L"不适宜采用此种结构形式.\r\n";
@@ -88,15 +91,7 @@ TEST(QuakeGradeRulesTest, DegreeAndLookupDegree) {
   EXPECT_EQ(LookupDegree(input), 7);
 }
 
-class QuakeGradeRuleTextTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuildMaxHeightTable(m_arrMaxHeight);
-    BuildGradeTable(m_arrQuakeGrade);
-  }
-  CArray<MaxHeight> m_arrMaxHeight;
-  CArray<QuakeGrade> m_arrQuakeGrade;
-};
+using QuakeGradeRuleTextTest = QuakeTablesFixture;
 
 TEST_F(QuakeGradeRuleTextTest, Grade) {
   const std::wstring kFrame8 = L"按抗震设防烈度为8度,结构类型为框架结构，查表得,";
@@ -124,11 +119,11 @@ TEST_F(QuakeGradeRuleTextTest, Grade) {
                   {"frame 7 degrees large span",
                    [](QuakeGradeInput& in) { in.nIntensity = k7; in.nHeight = 20; in.bLargeSpan = TRUE; },
                    kFrame7 + L"剧场、体育馆等大跨度公共建筑，抗震等级为框架二级.\r\n"},
-                  {"large span 9 degrees at 25 m",
-                   [](QuakeGradeInput& in) { in.nIntensity = k9; in.bLargeSpan = TRUE; },
+                  {"large span 9 degrees at 24 m",
+                   [](QuakeGradeInput& in) { in.nIntensity = k9; in.nHeight = 24; in.bLargeSpan = TRUE; },
                    kFrame9 + L"剧场、体育馆等大跨度公共建筑，抗震等级为框架一级.\r\n"},
-                  {"large span 9 degrees at 26 m",
-                   [](QuakeGradeInput& in) { in.nIntensity = k9; in.nHeight = 26; in.bLargeSpan = TRUE; },
+                  {"large span 9 degrees at 25 m, above a frame's 24 m",
+                   [](QuakeGradeInput& in) { in.nIntensity = k9; in.bLargeSpan = TRUE; },
                    kFrame9 + kNotSuitable},
                   {"frame 9 degrees above 24 m", [](QuakeGradeInput& in) { in.nIntensity = k9; },
                    kFrame9 + kNotSuitable},
@@ -145,9 +140,12 @@ TEST_F(QuakeGradeRuleTextTest, Grade) {
                    [](QuakeGradeInput& in) { SetStructType(in, kFrameSupported); in.nIntensity = k7; in.nHeight = 30; },
                    L"按抗震设防烈度为7度,结构类型为部分框支抗震墙结构，查表得,"
                    L"抗震等级为抗震墙一般部位三级,抗震墙加强部位二级.\r\n框支层框架二级.\r\n"},
-                  {"not allowed after a written row",
+                  {"frame-core tube 9 degrees at 70 m",
                    [](QuakeGradeInput& in) { SetStructType(in, kFrameCore); in.nIntensity = k9; in.nHeight = 70; },
-                   L"按抗震设防烈度为9度,结构类型为框架-核心筒，查表得,抗震等级为框架一级," + kNotSuitable},
+                   L"按抗震设防烈度为9度,结构类型为框架-核心筒，查表得,抗震等级为框架一级,核心筒一级.\r\n"},
+                  {"frame-core tube 9 degrees at 71 m",
+                   [](QuakeGradeInput& in) { SetStructType(in, kFrameCore); in.nIntensity = k9; in.nHeight = 71; },
+                   L"按抗震设防烈度为9度,结构类型为框架-核心筒，查表得," + kNotSuitable},
                   {"tube in tube 9 degrees at 60 m",
                    [](QuakeGradeInput& in) { SetStructType(in, kTubeInTube); in.nIntensity = k9; in.nHeight = 60; },
                    L"按抗震设防烈度为9度,结构类型为筒中筒，查表得,抗震等级为外筒一级,内筒一级.\r\n"},
@@ -238,35 +236,68 @@ TEST_F(QuakeGradeRuleTextTest, SeismicMeasures) {
               });
 }
 
-TEST_F(QuakeGradeRuleTextTest, ConstructionMeasures) {
+// The intensity of the construction measures for every site class, importance class and
+// intensity with its accelerations, from the clauses: 3.1.3 (甲类 and 乙类 one degree higher),
+// 3.3.2 (site Ⅰ: 丙类 one degree lower except at 6 degrees, 甲类 and 乙类 at the intensity),
+// 3.3.3 (sites Ⅲ and Ⅳ at 0.15g and 0.30g as at 8 and 9 degrees). "7L": 7 degrees, may be
+// somewhat lower (丁类 on site Ⅰ); "X": more than 9 degrees.
+TEST_F(QuakeGradeRuleTextTest, ConstructionMeasuresPerSiteClassAndIntensity) {
+  struct Column {
+    int nIntensity, nAcceleration;
+  };
+  // 6度 0.05g, 7度 0.10g, 7度 0.15g, 8度 0.20g, 8度 0.30g (both 8-degree entries), 9度 0.40g.
+  const Column kColumns[] = {{k6, 0}, {k7, 0}, {k7, 1}, {k8At02, 0}, {k8At02, 1}, {k8At03, 0}, {k8At03, 1}, {k9, 0}};
+  struct Row {
+    int nSite, nImportance;
+    BOOL bSmallClassB;
+    std::vector<std::string> degrees;  // per column
+  };
+  const Row kRows[] = {
+      {0, 0, FALSE, {"6", "7", "7", "8", "8", "8", "8", "9"}},
+      {0, 1, FALSE, {"6", "7", "7", "8", "8", "8", "8", "9"}},
+      {0, 2, FALSE, {"6", "6", "6", "7", "7", "7", "7", "8"}},
+      {0, 3, FALSE, {"6", "7L", "7L", "8L", "8L", "8L", "8L", "9L"}},
+      {1, 0, FALSE, {"7", "8", "8", "9", "9", "9", "9", "X"}},
+      {1, 1, FALSE, {"7", "8", "8", "9", "9", "9", "9", "X"}},
+      {1, 1, TRUE, {"6", "7", "7", "8", "8", "8", "8", "9"}},
+      {1, 2, FALSE, {"6", "7", "7", "8", "8", "8", "8", "9"}},
+      {1, 3, FALSE, {"6", "7", "7", "8", "8", "8", "8", "9"}},
+      {2, 0, FALSE, {"7", "8", "9", "9", "X", "9", "X", "X"}},
+      {2, 1, FALSE, {"7", "8", "9", "9", "X", "9", "X", "X"}},
+      {2, 1, TRUE, {"6", "7", "8", "8", "9", "8", "9", "9"}},
+      {2, 2, FALSE, {"6", "7", "8", "8", "9", "8", "9", "9"}},
+      {2, 3, FALSE, {"6", "7", "8", "8", "9", "8", "9", "9"}},
+      {3, 0, FALSE, {"7", "8", "9", "9", "X", "9", "X", "X"}},
+      {3, 1, FALSE, {"7", "8", "9", "9", "X", "9", "X", "X"}},
+      {3, 2, FALSE, {"6", "7", "8", "8", "9", "8", "9", "9"}},
+      {3, 3, FALSE, {"6", "7", "8", "8", "9", "8", "9", "9"}},
+  };
+  for (const Row& row : kRows) {
+    for (size_t c = 0; c < std::size(kColumns); ++c) {
+      QuakeGradeInput input = Defaults();
+      input.nSite = row.nSite;
+      input.nImportance = row.nImportance;
+      input.bSmallClassB = row.bSmallClassB;
+      input.nIntensity = kColumns[c].nIntensity;
+      input.nAcceleration = kColumns[c].nAcceleration;
+      const std::string& degree = row.degrees[c];
+      std::wstring requirement = L"应符合比9度抗震设防更高的要求.\r\n";
+      if (degree != "X") {
+        requirement = L"应符合" + std::wstring(1, static_cast<wchar_t>(degree[0])) + L"度抗震设防的要求" +
+                      (degree.size() > 1 ? L",可以适当降低" : L"") + L".\r\n";
+      }
+      SCOPED_TRACE(testing::Message() << "site " << row.nSite << " class " << row.nImportance << " 240 "
+                                      << row.bSmallClassB << " column " << c);
+      EXPECT_EQ(ConstructionMeasuresText(input).str(), std::wstring(L"根据抗震规范,建筑场地为") +
+                                                           g_szSite[row.nSite] + L"," + g_szImportance[row.nImportance] +
+                                                           L"建筑," + requirement);
+    }
+  }
+}
+
+TEST_F(QuakeGradeRuleTextTest, ConstructionMeasuresWithoutASelection) {
   ExpectTexts(ConstructionMeasuresText,
               {
-                  {"Ⅲ 丙 8 at 0.20g", [](QuakeGradeInput&) {},
-                   L"根据抗震规范,建筑场地为Ⅲ类,丙类建筑,应符合8度抗震设防的要求.\r\n"},
-                  {"Ⅲ 丙 8 at 0.30g", [](QuakeGradeInput& in) { in.nAcceleration = 1; },
-                   L"根据抗震规范,建筑场地为Ⅲ类,丙类建筑,应符合9度抗震设防的要求.\r\n"},
-                  {"Ⅳ 甲 7 at 0.15g", [](QuakeGradeInput& in) { in.nSite = 3; in.nImportance = 0; in.nIntensity = k7; in.nAcceleration = 1; },
-                   L"根据抗震规范,建筑场地为Ⅳ类,甲类建筑,应符合8度抗震设防的要求.\r\n"},
-                  {"Ⅳ 丁 7 at 0.10g", [](QuakeGradeInput& in) { in.nSite = 3; in.nImportance = 3; in.nIntensity = k7; },
-                   L"根据抗震规范,建筑场地为Ⅳ类,丁类建筑,应符合7度抗震设防的要求.\r\n"},
-                  {"Ⅲ 9", [](QuakeGradeInput& in) { in.nIntensity = k9; },
-                   L"根据抗震规范,建筑场地为Ⅲ类,丙类建筑,应符合9度抗震设防的要求.\r\n"},
-                  {"Ⅲ 6", [](QuakeGradeInput& in) { in.nIntensity = k6; },
-                   L"根据抗震规范,建筑场地为Ⅲ类,丙类建筑,应符合6度抗震设防的要求.\r\n"},
-                  {"Ⅱ never raises", [](QuakeGradeInput& in) { in.nSite = 1; in.nAcceleration = 1; },
-                   L"根据抗震规范,建筑场地为Ⅱ类,丙类建筑,应符合8度抗震设防的要求.\r\n"},
-                  {"Ⅱ 丁 never lowers", [](QuakeGradeInput& in) { in.nSite = 1; in.nImportance = 3; in.nIntensity = k7; },
-                   L"根据抗震规范,建筑场地为Ⅱ类,丁类建筑,应符合7度抗震设防的要求.\r\n"},
-                  {"Ⅰ 甲 7 is not raised", [](QuakeGradeInput& in) { in.nSite = 0; in.nImportance = 0; in.nIntensity = k7; },
-                   L"根据抗震规范,建筑场地为Ⅰ类,甲类建筑,应符合7度抗震设防的要求.\r\n"},
-                  {"Ⅰ at 0.30g is not raised", [](QuakeGradeInput& in) { in.nSite = 0; in.nAcceleration = 1; },
-                   L"根据抗震规范,建筑场地为Ⅰ类,丙类建筑,应符合8度抗震设防的要求.\r\n"},
-                  {"Ⅰ 丁 6", [](QuakeGradeInput& in) { in.nSite = 0; in.nImportance = 3; in.nIntensity = k6; },
-                   L"根据抗震规范,建筑场地为Ⅰ类,丁类建筑,应符合6度抗震设防的要求.\r\n"},
-                  {"Ⅰ 丁 8", [](QuakeGradeInput& in) { in.nSite = 0; in.nImportance = 3; },
-                   L"根据抗震规范,建筑场地为Ⅰ类,丁类建筑,应符合8度抗震设防的要求,可以适当降低.\r\n"},
-                  {"Ⅰ 丁 9", [](QuakeGradeInput& in) { in.nSite = 0; in.nImportance = 3; in.nIntensity = k9; },
-                   L"根据抗震规范,建筑场地为Ⅰ类,丁类建筑,应符合9度抗震设防的要求,可以适当降低.\r\n"},
                   {"no site class", [](QuakeGradeInput& in) { in.nSite = -1; }, L""},
                   {"Ⅰ without importance", [](QuakeGradeInput& in) { in.nSite = 0; in.nImportance = -1; },
                    L"根据抗震规范,建筑场地为Ⅰ类,"},

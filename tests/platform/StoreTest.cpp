@@ -75,9 +75,7 @@ TEST_F(StoreTest, DoubleReadsBackBitForBitAfterReopen) {
                            std::numeric_limits<double>::denorm_min(),
                            -3 * std::numeric_limits<double>::denorm_min(),
                            9007199254740993.0,
-                           123456789.0,
-                           std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity()};
+                           123456789.0};
   for (size_t i = 0; i < std::size(values); ++i) ASSERT_TRUE(CVemoSave::SetValue(Key(i), values[i]));
   Reopen();
   for (size_t i = 0; i < std::size(values); ++i) {
@@ -87,17 +85,17 @@ TEST_F(StoreTest, DoubleReadsBackBitForBitAfterReopen) {
   }
 }
 
-TEST_F(StoreTest, NaNReadsBackAsNaN) {
-  const double payloadNaN = std::bit_cast<double>(0x7FF8'0000'0000'1234ull);
-  ASSERT_TRUE(CVemoSave::SetValue(L"T/NaN", payloadNaN));
-  ASSERT_TRUE(CVemoSave::SetValue(L"T/NegativeNaN", -std::numeric_limits<double>::quiet_NaN()));
+// No tool stores a value that is no number; one an older version stored reads as absent.
+TEST_F(StoreTest, AValueThatIsNoFiniteNumberReadsAsTheDefault) {
+  const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::bit_cast<double>(0x7FF8'0000'0000'1234ull), -std::numeric_limits<double>::quiet_NaN()};
+  for (size_t i = 0; i < std::size(values); ++i) ASSERT_TRUE(CVemoSave::SetValue(Key(i), values[i]));
   Reopen();
-  double read = 0.0;
-  EXPECT_TRUE(CVemoSave::GetValue(L"T/NaN", read, 1.0));
-  EXPECT_TRUE(std::isnan(read));
-  read = 0.0;
-  EXPECT_TRUE(CVemoSave::GetValue(L"T/NegativeNaN", read, 1.0));
-  EXPECT_TRUE(std::isnan(read));
+  for (size_t i = 0; i < std::size(values); ++i) {
+    double read = 0.0;
+    EXPECT_FALSE(CVemoSave::GetValue(Key(i), read, 1.5)) << "value " << values[i];
+    EXPECT_EQ(read, 1.5) << "value " << values[i];
+  }
 }
 
 TEST_F(StoreTest, MissingKeyOrOtherTypeGivesTheDefault) {

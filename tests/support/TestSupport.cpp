@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QJsonArray>
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QProcess>
 
 std::vector<QJsonObject> JsonLines(const DriverRun& run) {
   std::vector<QJsonObject> out;
@@ -43,4 +45,15 @@ std::string ReadAndClose(int fd) {
   for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
   close(fd);
   return text;
+}
+
+VemoProcess RunVemo(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VEMO_HOME", QString::fromStdString(TestHome()));
+  process.setProcessEnvironment(environment);
+  process.start(QCoreApplication::applicationDirPath() + "/vemo", arguments);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ std::vector<QJsonObject> JsonLines(const DriverRun& run);
 std::vector<QString> MessageBoxes(const DriverRun& run);
 // The last "show" object printed for the control id (an empty object when none).
 QJsonObject Shown(const DriverRun& run, int id);
+
+// What the vemo program printed and how it ended.
+struct VemoProcess {
+  int exitCode = -1;  // -1 when it did not finish within a minute
+  QString out;
+  QString err;
+};
+// Runs the vemo program of the build with the test's VEMO_HOME, as a user starts it.
+VemoProcess RunVemo(const QStringList& arguments);
 
 // Runs the driver and fails the current test (ADD_FAILURE) when it did not exit with 0.
 DriverRun Drive(const std::string& command, const std::vector<std::string>& steps);

@@ -37,7 +37,7 @@ TEST(BookStep, EquationSheetCarriesTheQuarticAndItsResult) {
   const QJsonObject book = Book(Drive("QFCHG", {"click", "594", "click", "224", "book"}));
   EXPECT_EQ("求解方程", book["title"].toString());
   EXPECT_EQ("方程求根", book["type"].toString());
-  EXPECT_EQ("四次项 1.00 \r\n三次项 1.00\r\n二次项 1.00\r\n一次项 1.00\r\n常数项 1.00\r\n", book["dim"].toString());
+  EXPECT_EQ("四次项 1 \r\n三次项 1\r\n二次项 1\r\n一次项 1\r\n常数项 1\r\n", book["dim"].toString());
   EXPECT_EQ("", book["load"].toString("missing"));
   EXPECT_EQ("方程无实根！", book["result"].toString());
   EXPECT_EQ(1, book["print"].toInt());
@@ -46,7 +46,7 @@ TEST(BookStep, EquationSheetCarriesTheQuarticAndItsResult) {
 TEST(BookStep, EquationSheetOfAQuadraticListsItsRoots) {
   const QJsonObject book =
       Book(Drive("QFCHG", {"click", "592", "type", "434", "1", "type", "435", "-3", "type", "436", "2", "book"}));
-  EXPECT_EQ("二次项 1.00\r\n一次项 -3.00\r\n常数项 2.00\r\n", book["dim"].toString());
+  EXPECT_EQ("二次项 1\r\n一次项 -3\r\n常数项 2\r\n", book["dim"].toString());
   EXPECT_EQ("X=2.000  \r\nX=1.000  \r\n", book["result"].toString());
 }
 
@@ -60,10 +60,10 @@ TEST(BookStep, UnitConversionHandsOverEmptyTexts) {
 TEST(BookStep, SeismicToolsShowAnEmptyRecordNotTheEquationBefore) {
   Drive("QFCHG", {"click", "594", "click", "224", "book"});
   QJsonObject fortify = Book(Drive("SHFLD", {"book"}));
-  // The fortification query names the edition of its town database, nothing else.
-  EXPECT_EQ("城镇数据库：GB 50011-2010 2016年版 附录A 我国主要城镇抗震设防烈度（V2016）", fortify["dim"].toString());
-  fortify["dim"] = "";
-  ExpectEmptyTexts(fortify);
+  // The fortification query's record is its own query.
+  EXPECT_EQ("抗震设防烈度查询", fortify["type"].toString());
+  EXPECT_EQ("省、自治区：不限\r\n直辖市、市、县：不限\r\n市辖区：不限\r\n", fortify["dim"].toString());
+  EXPECT_EQ("", fortify["load"].toString("missing"));
   const QJsonObject grade = Book(Drive("KZHDJ", {"book"}));
   ExpectEmptyTexts(grade);
   EXPECT_EQ(1, grade["print"].toInt());
@@ -161,9 +161,9 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   steps.insert(steps.end(), {"click", "3132"});
   run = RunBook("GJMTXJS", pdf, steps);
   ASSERT_EQ(run.exitCode, 0) << run.error;
-  // The listed values of GB/T 11263's HW200×200×8×12.
+  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition).
   const QString text = FlatText(pdf);
-  for (const char* expected : {"截面几何特性 计算书", "HW200x200x8x12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
+  for (const char* expected : {"截面几何特性 计算书", "H200×200×8×12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
   EXPECT_EQ(PdfImageSizes(pdf).size(), 1u);
 }
@@ -184,31 +184,18 @@ TEST(BookStep, ARefusedCoefficientKeepsTheFrameOpenAndTheStoredInputs) {
   }
 }
 
-namespace {
-
-// The application itself, as a user starts it: its exit code and what it wrote to stderr.
-std::pair<int, QString> RunVemo(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("VEMO_HOME", QString::fromStdString(TestHome()));
-  process.setProcessEnvironment(environment);
-  process.start(QCoreApplication::applicationDirPath() + "/vemo", arguments);
-  if (!process.waitForFinished(60000)) return {-1, "vemo did not finish"};
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
-
 TEST(BookStep, TheApplicationWritesTheSheetOfAnInterpolation) {
   const QString pdf = QString::fromStdString(TestHome()) + "n.pdf";
-  const auto [exitCode, errors] = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
+  const VemoProcess vemo = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
                                            "type", "565", "10", "type", "558", "3"});
-  ASSERT_EQ(exitCode, 0) << errors.toStdString();
+  ASSERT_EQ(vemo.exitCode, 0) << vemo.err.toStdString();
   // (1, 2) and (5, 10): at 3 the line is at 2 + (3 - 1) × (10 - 2) / (5 - 1) = 6.
   const QString text = FlatText(pdf.toStdString());
   for (const char* expected : {"X1= 1 Y1= 2", "X2= 5 Y2= 10", "X= 3 Y= 6"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
 
-  EXPECT_EQ(RunVemo({"book", "NCHF", ""}), std::make_pair(2, QString("vemo: no file name given for the calculation sheet\n")));
-  EXPECT_EQ(RunVemo({"book", "NCHF"}).first, 2);
+  const VemoProcess unnamed = RunVemo({"book", "NCHF", ""});
+  EXPECT_EQ(unnamed.exitCode, 2);
+  EXPECT_EQ(unnamed.err, "vemo: no file name given for the calculation sheet\n");
+  EXPECT_EQ(RunVemo({"book", "NCHF"}).exitCode, 2);
 }

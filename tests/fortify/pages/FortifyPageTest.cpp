@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <tests/support/TestSupport.h>
+#include <vemo/CVemoMainInfo.h>
 #include <vemo/TextConvert.h>
 
 #include "FortifyFixture.h"
@@ -294,19 +295,20 @@ TEST_F(FortifyPageTest, NameTooLongForItsHeaderFieldIsLeftOutOfTheLastQuery) {
 // The calculation sheet's input row names the database's edition from the header texts; the
 // picker leaves the seismic grade tool's record alone.
 TEST_F(FortifyPageTest, SheetNamesTheEditionOfTheDatabase) {
-  const auto book = [](const DriverRun& run) {
-    for (const QJsonObject& line : JsonLines(run))
-      if (line.contains("book")) return line["book"].toObject();
-    return QJsonObject();
+  const auto basis = [](const std::vector<std::string>& steps) {
+    Drive("SHFLD", steps);
+    return g_VemoMainInfo.GetCurCmd().strBasis.str();
   };
-  EXPECT_EQ(book(Drive("SHFLD", {"book", "cancel"}))["dim"].toString(), "城镇数据库：头二 Head 3 第四段文字（HT1）");
+  EXPECT_EQ(basis({"book", "cancel"}), L"城镇数据库：头二 Head 3 第四段文字（HT1）");
   FortifyBytes unnamed;
   unnamed.Text(L"", 6).Text(L"", 20).Text(L"", 20).Text(L"", 30).U32(0).U32(0).Text(L"", 25).Text(L"", 20).Text(L"", 30);
   WriteFortifyFile(unnamed.Bytes());
-  EXPECT_EQ(book(Drive("SHFLD", {"book", "cancel"}))["dim"].toString(), "城镇数据库：未注明版本");
+  EXPECT_EQ(basis({"book", "cancel"}), L"城镇数据库：未注明版本");
+  // The place picker leaves the seismic grade's record alone.
   WriteTowns();
-  const DriverRun grade = Drive("KZHDJ", {"click", "656", "pick", "654", "0", "click", "655", "book", "cancel"});
-  EXPECT_EQ(book(grade)["dim"].toString("missing"), "");
+  Drive("KZHDJ", {"click", "656", "pick", "654", "0", "click", "655", "book", "cancel"});
+  EXPECT_NE(g_VemoMainInfo.GetCurCmd().strType, L"抗震设防烈度查询");
+  EXPECT_EQ(g_VemoMainInfo.GetCurCmd().strBasis.Find(L"城镇数据库"), -1);
 }
 
 // With no town at all every query finds nothing: the reverted query must not revert again.
