@@ -57,7 +57,7 @@ QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy年M�
 // What a reader sees of the sheet: its text as laid out.
 QString SheetText(const CalcSheetDocument& sheet) {
   QTextDocument document;
-  sheet.Load(document, 640);
+  sheet.Load(document);
   return document.toPlainText();
 }
 
@@ -215,6 +215,6 @@ TEST(CalcSheet, HeadlessDriverGetsTheJsonAndASinkTheSheetInsteadOfAWindow) {
   AfxSetHeadlessDriver(&sink);
   ShowCalcSheet(FullSheet(), nullptr);
   AfxSetHeadlessDriver(previous);
-  EXPECT_EQ(sink.lines.size(), 1u);
+  EXPECT_TRUE(sink.lines.empty());
   EXPECT_EQ(sink.titles, std::vector<CString>{L"求解方程"});
 }
