@@ -123,6 +123,30 @@ TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOf
   }
 }
 
+// The page as printed: a result (the disabled acceleration box, 201 at 318,26 in dialog units)
+// as dark as an input, and no selection highlight around the text just typed.
+TEST(BookStep, ThePagePicturePrintsResultsInFullContrastWithoutSelection) {
+  const std::string pdf = TestHome() + "k.pdf";
+  ASSERT_EQ(RunBook("KZHDJ", pdf, {"type", "616", "综合楼"}).exitCode, 0);
+  const std::vector<QImage> images = PdfImages(pdf, TestHome() + "k");
+  ASSERT_EQ(images.size(), 1u);
+  const QImage& page = images[0];
+  auto darkest = [&](int x, int y, int w, int h) {
+    int gray = 255;
+    for (int py = 2 * mfc::DluToPixelsY(y); py < 2 * mfc::DluToPixelsY(y + h); ++py)
+      for (int px = 2 * mfc::DluToPixelsX(x); px < 2 * mfc::DluToPixelsX(x + w); ++px) gray = std::min(gray, qGray(page.pixel(px, py)));
+    return gray;
+  };
+  EXPECT_LT(darkest(318, 26, 40, 12), 70);
+  int highlighted = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      highlighted += c.blue() - c.red() > 60 && c.blue() > 120;
+    }
+  EXPECT_EQ(highlighted, 0);
+}
+
 TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoName) {
   const std::string pdf = TestHome() + "n.pdf";
   DriverRun run = RunBook("NCHF", pdf, {"ok"});
