@@ -8,12 +8,15 @@
 
 namespace {
 
-constexpr double kTextWidth = 620;  // the text width of an A4 page in screen pixels
+constexpr double kTextWidth = 620;   // the text width of an A4 page in screen pixels
+constexpr double kTextPoints = 465;  // and in points
 constexpr qreal kDrawingScale = 4;  // pixels of a drawing's picture per screen pixel
 
 QTextCharFormat Face(double points, bool bold) {
   QTextCharFormat format;
   format.setFontFamilies({QStringLiteral("AR PL UMing CN")});
+  // Qt's ODF writer names the face only when the single-family property is set too.
+  format.setProperty(QTextFormat::FontFamily, QStringLiteral("AR PL UMing CN"));
   format.setFontPointSize(points);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
   return format;
@@ -52,11 +55,12 @@ void Table(QTextCursor& cursor, const SheetBlock& block) {
   format.setCellPadding(4);
   format.setCellSpacing(0);
   format.setHeaderRowCount(block.headingRow ? 1 : 0);
+  // Fixed widths: Qt's ODF writer gives percentages the unit pt.
   if (!block.widths.empty()) {
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setWidth(QTextLength(QTextLength::FixedLength, kTextPoints));
     QList<QTextLength> widths;
     for (int c = 0; c < columns; ++c)
-      widths << QTextLength(QTextLength::PercentageLength, 100 * block.widths[std::min<size_t>(c, block.widths.size() - 1)]);
+      widths << QTextLength(QTextLength::FixedLength, kTextPoints * block.widths[std::min<size_t>(c, block.widths.size() - 1)]);
     format.setColumnWidthConstraints(widths);
   }
   QTextTable* table = cursor.insertTable(static_cast<int>(block.cells.size()), columns, format);
@@ -85,7 +89,7 @@ void Image(QTextCursor& cursor, QTextDocument& document, const QImage& image, QS
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
   centred.setBottomMargin(8);
-  NewBlock(cursor, centred);
+  NewBlock(cursor, centred, Face(10, false));
   QTextImageFormat format;
   format.setName(name);
   format.setWidth(size.width());
