@@ -58,10 +58,10 @@ std::string ControlJson(HWND control) {
     for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(model->Heading(c));
     json += "],\"rows\":[";
     int selected = -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
+    for (int r = 0; r < model->RowCount(); ++r) {
       if (selected < 0 && view->selectionModel()->isRowSelected(r, {})) selected = r;
       json += r ? ",[" : "[";
-      for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(model->Text(r, c));
+      for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(QString::fromStdWString(model->Text(r, c)));
       json += "]";
     }
     json += "],\"sel\":" + std::to_string(selected);

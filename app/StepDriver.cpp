@@ -16,6 +16,7 @@
 #include <mfc/CComboBox.h>
 #include <mfc/CDialog.h>
 #include <mfc/CListCtrl.h>
+#include <mfc/DefaultButton.h>
 #include <mfc/FocusTracker.h>
 #include <mfc/QtText.h>
 #include <mfc/WindowImpl.h>
@@ -24,15 +25,6 @@
 #include "ControlJson.h"
 
 namespace {
-
-// Enabled and not hidden, as are the dialogs it lies in (a top-level window is never shown here).
-bool Usable(HWND control) {
-  for (HWND h = control; h; h = h->parent) {
-    QWidget* w = h->widget;
-    if (!w || (!w->isWindow() && w->isHidden()) || w->testAttribute(Qt::WA_ForceDisabled)) return false;
-  }
-  return true;
-}
 
 bool IsReadOnly(HWND control) {
   if (auto* e = qobject_cast<QLineEdit*>(control->widget.data())) return e->isReadOnly();
@@ -122,11 +114,11 @@ void StepDriver::TakeCalcSheet(const CalcSheetDocument& sheet) {
 }
 
 void StepDriver::Click(HWND control) {
-  if (!Usable(control)) throw StepError("the control is disabled or hidden");
+  if (!mfc::IsUsable(control)) throw StepError("the control is disabled or hidden");
   auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
   if (!button || control->kind == ControlKind::Group) throw StepError("the control is no button");
   mfc::MoveFocus(control);
-  if (!Usable(control)) return;  // the kill-focus handler took the button away
+  if (!mfc::IsUsable(control)) return;  // the kill-focus handler took the button away
   if (control->kind == ControlKind::Check) button->setChecked(!button->isChecked());
   if (control->kind == ControlKind::Radio) button->setChecked(true);
   mfc::NotifyParent(control, BN_CLICKED);
@@ -168,17 +160,17 @@ void StepDriver::Apply(CDialog& dialog) {
     const bool editable = h->kind == ControlKind::Edit ||
                           (h->kind == ControlKind::Combo && static_cast<QComboBox*>(h->widget.data())->isEditable());
     if (!editable) throw StepError("the control has no edit field");
-    if (!Usable(h) || IsReadOnly(h)) throw StepError("the field is disabled or read-only");
+    if (!mfc::IsUsable(h) || IsReadOnly(h)) throw StepError("the field is disabled or read-only");
     mfc::MoveFocus(h);
     mfc::SetWidgetText(h, FromUtf8(text));
   } else if (verb == "focus") {
     HWND h = control(NextInt("control id"));
-    if (!Usable(h) || h->widget->focusPolicy() == Qt::NoFocus) throw StepError("the control cannot take the focus");
+    if (!mfc::IsUsable(h) || h->widget->focusPolicy() == Qt::NoFocus) throw StepError("the control cannot take the focus");
     mfc::MoveFocus(h);
   } else if (verb == "pick") {
     HWND h = control(NextInt("control id"));
     const int index = NextInt("item");
-    if (!Usable(h)) throw StepError("the control is disabled or hidden");
+    if (!mfc::IsUsable(h)) throw StepError("the control is disabled or hidden");
     if (h->kind == ControlKind::Combo) {
       auto* box = static_cast<CComboBox*>(CWnd::FromHandle(h));
       if (index < 0 || index >= box->GetCount()) throw StepError("no item " + std::to_string(index));
@@ -210,8 +202,13 @@ void StepDriver::Apply(CDialog& dialog) {
       dialog.Dispatch(WM_HELP, 0, 0, &info);
     }
   } else if (verb == "enter") {
-    HWND target = top->enterTarget ? top->enterTarget : top;
-    if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);
+    // The focused push button is the default button; elsewhere Enter is the window's IDOK.
+    if (HWND button = mfc::FocusedPushButton(top)) {
+      Click(button);
+    } else {
+      HWND target = top->enterTarget ? top->enterTarget : top;
+      if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);
+    }
   } else if (verb == "show") {
     int id = 0;
     if (!m_steps.empty() && !m_steps.front().empty() &&

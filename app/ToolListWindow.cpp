@@ -21,7 +21,9 @@ QString ToQString(const CString& text) { return QString::fromStdWString(text.str
 QIcon ToolboxIcon() {
   const QString folder = ToQString(gKel_GetOrbaPath(ORBA_PATH_SHARE)) + "icons/";
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size));
+  // With its size given, a picture is read only when a window shows it.
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 

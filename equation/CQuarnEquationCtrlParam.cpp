@@ -3,6 +3,7 @@
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
 #include "CQuarnEquation4Param.h"
+#include "QuarnEquationRecord.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquationCtrlParam, CVemoParam)
 
@@ -140,18 +141,42 @@ int CQuarnEquationCtrlParam::BuildWordS() { return TRUE; }
 int CQuarnEquationCtrlParam::BuildWordC() { return TRUE; }
 
 void CQuarnEquationCtrlParam::GetListData() {
+  // Inputs as typed, not rounded (QuarnNumberText reads back as the stored value).
+  const auto n = [](double value) { return QuarnNumberText(value); };
   strCmdType = L"方程求根";
   switch (EquationType) {
     case 0:
-      strDimInfo.Format(L"二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef3, Coef4, Coef5);
+      strDimInfo.Format(L"二次项 %s\r\n一次项 %s\r\n常数项 %s\r\n", n(Coef3).GetString(), n(Coef4).GetString(),
+                        n(Coef5).GetString());
       break;
     case 1:
-      strDimInfo.Format(L"三次项 %.2f\r\n二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef2, Coef3, Coef4, Coef5);
+      strDimInfo.Format(L"三次项 %s\r\n二次项 %s\r\n一次项 %s\r\n常数项 %s\r\n", n(Coef2).GetString(),
+                        n(Coef3).GetString(), n(Coef4).GetString(), n(Coef5).GetString());
       break;
     case 2:
-      strDimInfo.Format(L"四次项 %.2f \r\n三次项 %.2f\r\n二次项 %.2f\r\n一次项 %.2f\r\n常数项 %.2f\r\n", Coef1, Coef2,
-                        Coef3, Coef4, Coef5);
+      strDimInfo.Format(L"四次项 %s \r\n三次项 %s\r\n二次项 %s\r\n一次项 %s\r\n常数项 %s\r\n", n(Coef1).GetString(),
+                        n(Coef2).GetString(), n(Coef3).GetString(), n(Coef4).GetString(), n(Coef5).GetString());
       break;
+  }
+  if (EquationType >= 0 && EquationType <= 2) {
+    static const LPCTSTR methods[] = {
+        L"一元二次方程求根公式（二次项为 0 时按一次方程求解）",
+        L"一元三次方程卡尔丹公式，实根经牛顿迭代修正",
+        L"一元四次方程费拉里法（化为三次预解方程与两个二次因式），实根经牛顿迭代修正",
+    };
+    g_VemoMainInfo.SetCurCmdBasis(CString(methods[EquationType]) +
+                                  L"；各实根代入方程验算残差 p(x)\r\n"
+                                  L"相对残差：|p(x)| 与方程各项绝对值之和的比");
+    // The equation from the highest power its type uses, then each real root of the last
+    // Calculate with its residual, or the outcome when there is none.
+    const double coef[] = {Coef1, Coef2, Coef3, Coef4, Coef5};
+    const int degree = EquationType + 2;
+    const double* used = coef + (4 - degree);
+    CString strCalc = L"方程：" + QuarnEquationText(used, degree);
+    for (int i = 0; i < ResultNumber; i++) strCalc += L"\r\n" + QuarnRootCheckText(used, degree, Result[i], i + 1);
+    CString strOutcome = strResult;
+    if (ResultNumber == 0 && !strOutcome.Trim().IsEmpty()) strCalc += L"\r\n" + strOutcome;
+    g_VemoMainInfo.SetCurCmdCalcInfo(strCalc);
   }
   g_VemoMainInfo.SetCurCmdType(strCmdType);
   g_VemoMainInfo.SetCurCmdDimInfo(strDimInfo);

@@ -34,7 +34,7 @@ BEGIN_MESSAGE_MAP(CToolsQuakeFortifyDlg, CVemoCaltDlg)
 END_MESSAGE_MAP()
 
 CToolsQuakeFortifyDlg::CToolsQuakeFortifyDlg(CWnd* pParent)
-    : CVemoCaltDlg(IDD_TOOLS_QUAKEFORTIFY, pParent), m_bSelectMode(0), m_bKeepTexts(0), m_bReverting(FALSE) {}
+    : CVemoCaltDlg(IDD_TOOLS_QUAKEFORTIFY, pParent), m_bSelectMode(0), m_bKeepTexts(0) {}
 
 void CToolsQuakeFortifyDlg::DoDataExchange(CDataExchange* pDX) {
   CVemoCaltDlg::DoDataExchange(pDX);
@@ -68,11 +68,9 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
     CVemoDlg::SetWindowTextW(L"选择抗震设防参数");
   }
 
-  // From Head again: a last query that found nothing has been forgotten by the fallback.
   m_ProvinceCombo.SetWindowText(m_Data.Head.LastProvince);
   m_CityCombo.SetWindowText(m_Data.Head.LastCity);
   m_DistrictCombo.SetWindowText(m_Data.Head.LastDistrict);
-  if (m_bSelectMode == 0) g_VemoMainInfo.SetCurCmdDimInfo(EditionText());
   m_bKeepTexts = 1;
   return TRUE;
 }
@@ -80,8 +78,12 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
 // Enter repeats the query; the page stays open.
 void CToolsQuakeFortifyDlg::OnOK() { RefreshList(1); }
 
-// The tool has no parameter object: saving the page saves the last query into the file.
-void CToolsQuakeFortifyDlg::SaveDataToParam(CVemoParam* /*pParam*/) { SaveLastQuery(); }
+// The tool has no parameter object: saving the page saves the last query into the file and,
+// in the tool's frame, hands the query and the towns found to the calculation book.
+void CToolsQuakeFortifyDlg::SaveDataToParam(CVemoParam* /*pParam*/) {
+  SaveLastQuery();
+  if (m_bSelectMode == 0) GetListData();
+}
 
 void CToolsQuakeFortifyDlg::FillProvinceList() {
   for (LPCTSTR province : g_szQuakeProvinces) m_ProvinceCombo.AddString(province);
@@ -105,9 +107,9 @@ void CToolsQuakeFortifyDlg::FillCityList(const CString& strProvince) {
 void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
   CString strProvince, strCity, strDistrict;
   if (fromBoxes) {
-    m_ProvinceCombo.GetWindowText(strProvince);
-    m_CityCombo.GetWindowText(strCity);
-    m_DistrictCombo.GetWindowText(strDistrict);
+    strProvince = GetBoxText(m_ProvinceCombo);
+    strCity = GetBoxText(m_CityCombo);
+    strDistrict = GetBoxText(m_DistrictCombo);
   } else {
     strProvince = m_Data.Head.LastProvince;
     strCity = m_Data.Head.LastCity;
@@ -138,42 +140,16 @@ void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
     if (bAccept) AddDataToList(pData, n++);
   }
 
-  // Nothing found: back to the texts of the last save. The reverted queries may find nothing
-  // again (an empty town list), and the message box takes the focus from a box whose
-  // kill-focus handler queries once more: while reverting, no query reverts again.
-  if (n == 0 && !m_bReverting) {
-    m_bReverting = TRUE;
-    // A remembered query that finds nothing is not put back into the boxes.
-    if (!fromBoxes) ForgetQuery();
-    RevertQuery(m_strSavedProvince, m_strSavedCity, m_strSavedDistrict);
-    // The last save's query finds nothing either: start from the empty query, so that
-    // neither it nor the remembered one comes back.
-    if (m_ResultList.GetItemCount() == 0) {
-      ForgetQuery();
-      RevertQuery(L"", L"", L"");
-    }
+  // Nothing found: the texts and choices stay for the user to correct, the list stays empty.
+  // The message comes once for a query: not again when the same query runs once more, as when
+  // the focus leaves a box unchanged (the message box itself takes it from one).
+  const CString strQuery = strProvince + L"\n" + strCity + L"\n" + strDistrict;
+  if (n > 0) {
+    m_strUnfoundQuery.Empty();
+  } else if (strQuery != m_strUnfoundQuery) {
+    m_strUnfoundQuery = strQuery;
     AfxMessageBox(L"没有此项数据！", MB_OK);
-    m_bReverting = FALSE;
   }
-}
-
-void CToolsQuakeFortifyDlg::RevertQuery(const CString& strProvince, const CString& strCity,
-                                        const CString& strDistrict) {
-  m_ProvinceCombo.SetWindowText(strProvince);
-  m_CityCombo.SetWindowText(strCity);
-  m_DistrictCombo.SetWindowText(strDistrict);
-  OnKillfocusProvince();
-  OnKillfocusCity();
-  RefreshList(1);
-}
-
-void CToolsQuakeFortifyDlg::ForgetQuery() {
-  SetFortifyText(m_Data.Head.LastProvince, L"");
-  SetFortifyText(m_Data.Head.LastCity, L"");
-  SetFortifyText(m_Data.Head.LastDistrict, L"");
-  m_strSavedProvince.Empty();
-  m_strSavedCity.Empty();
-  m_strSavedDistrict.Empty();
 }
 
 void CToolsQuakeFortifyDlg::AddDataToList(const QuakeFortifyData* pData, int nRow) {
@@ -219,8 +195,7 @@ void CToolsQuakeFortifyDlg::OnSelchangeDistrict() {
 }
 
 void CToolsQuakeFortifyDlg::OnKillfocusProvince() {
-  CString strProvince;
-  m_ProvinceCombo.GetWindowText(strProvince);
+  const CString strProvince = GetBoxText(m_ProvinceCombo);
   m_CityCombo.ResetContent();
   m_DistrictCombo.ResetContent();
   AddCitiesOf(strProvince);
@@ -235,8 +210,7 @@ void CToolsQuakeFortifyDlg::OnKillfocusProvince() {
 }
 
 void CToolsQuakeFortifyDlg::OnKillfocusCity() {
-  CString strCity;
-  m_CityCombo.GetWindowText(strCity);
+  const CString strCity = GetBoxText(m_CityCombo);
   m_DistrictCombo.ResetContent();
   if (!strCity.IsEmpty()) AddDistrictsOf(strCity);
   m_DistrictCombo.SetWindowText(L"");
@@ -316,6 +290,86 @@ CString CToolsQuakeFortifyDlg::EditionText() const {
   return CString(L"城镇数据库：") + (strTexts.IsEmpty() ? CString(L"未注明版本") : strTexts);
 }
 
+// The code the database's header names. Appendix A of the 2024 edition is that of 2016; the 2010
+// table was revised in 2016, which a sheet resting on it must say.
+CString CToolsQuakeFortifyDlg::CodeText() const {
+  const CString strEdition = m_Data.Head.HeadText3;
+  if (strEdition.Find(L"2016年版") >= 0) return L"GB/T 50011-2010（2024年版）附录A（同2016年版附录A）";
+  if (CString(m_Data.Head.HeadText2) == L"GB 50011-2010" && strEdition == L"附录A")
+    return L"GB 50011-2010 附录A（2010年版，已由2016年版修订；现行为 GB/T 50011-2010（2024年版）附录A）";
+  return L"";
+}
+
+namespace {
+
+// "0.200000" as the sheet writes an acceleration: "0.20g" (more decimals only where they count).
+CString AccelerationText(CString strListed) {
+  const int nPoint = strListed.Find(L'.');
+  if (nPoint >= 0) {
+    int nKeep = strListed.GetLength();
+    while (nKeep > nPoint + 3 && strListed[nKeep - 1] == L'0') --nKeep;
+    strListed = strListed.Left(nKeep);
+  }
+  return strListed + L"g";
+}
+
+CString GroupText(const CString& strListed) {
+  static const LPCTSTR names[] = {L"第一组", L"第二组", L"第三组"};
+  const long nGroup = std::wcstol(strListed, nullptr, 10);
+  return nGroup >= 1 && nGroup <= 3 ? CString(names[nGroup - 1]) : L"第" + strListed + L"组";
+}
+
+}  // namespace
+
+// A town of the result list as the calculation writes it: "河北省 唐山市 路北区：抗震设防烈度 8度，
+// 设计基本地震加速度 0.20g，设计地震分组 第二组".
+CString CToolsQuakeFortifyDlg::TownText(int nRow) const {
+  CString strPlace;
+  for (int nColumn = 0; nColumn < 3; ++nColumn) {
+    const CString strName = m_ResultList.GetItemText(nRow, nColumn);
+    if (strName.IsEmpty()) continue;
+    if (!strPlace.IsEmpty()) strPlace += L" ";
+    strPlace += strName;
+  }
+  CString strTown = strPlace + L"：抗震设防烈度 " + m_ResultList.GetItemText(nRow, 3) + L"度，设计基本地震加速度 " +
+                    AccelerationText(m_ResultList.GetItemText(nRow, 4)) + L"，设计地震分组 " +
+                    GroupText(m_ResultList.GetItemText(nRow, 5));
+  const CString strRemark = m_ResultList.GetItemText(nRow, 6);
+  if (!strRemark.IsEmpty()) strTown += L"（" + strRemark + L"）";
+  return strTown;
+}
+
+// The record of the query as the page shows it: the boxes' texts, the towns of the result list
+// in engineering form, the code and the database they come from.
+void CToolsQuakeFortifyDlg::GetListData() {
+  CString strInput;
+  const std::pair<LPCTSTR, const CString&> boxes[] = {
+      {L"省、自治区", m_strSavedProvince}, {L"直辖市、市、县", m_strSavedCity}, {L"市辖区", m_strSavedDistrict}};
+  for (const auto& [label, text] : boxes)
+    strInput += CString(label) + L"：" + (text.IsEmpty() ? CString(L"不限") : text) + L"\r\n";
+
+  const int nCount = m_ResultList.GetItemCount();
+  CString strCalc, strResult;
+  if (nCount == 0) {
+    strResult = L"没有此项数据";
+  } else if (nCount > SHEET_TOWNS_LISTED) {
+    strCalc.Format(L"共 %d 个城镇，其抗震设防烈度、设计基本地震加速度（g）和设计地震分组见查询结果列表", nCount);
+    strResult.Format(L"共 %d 个城镇，见查询结果列表", nCount);
+  } else {
+    for (int nRow = 0; nRow < nCount; ++nRow) strCalc += (nRow > 0 ? L"\r\n" : L"") + TownText(nRow);
+    if (nCount == 1) strResult = TownText(0);
+    else strResult.Format(L"共 %d 个城镇，见计算过程", nCount);
+  }
+
+  const CString strCode = CodeText();
+  g_VemoMainInfo.SetCurCmdType(L"抗震设防烈度查询");
+  g_VemoMainInfo.SetCurCmdDimInfo(strInput);
+  g_VemoMainInfo.SetCurCmdResultInfo(strResult);
+  g_VemoMainInfo.SetCurCmdBasis(strCode.IsEmpty() ? EditionText() : strCode + L"\r\n" + EditionText());
+  g_VemoMainInfo.SetCurCmdCalcInfo(strCalc);
+  g_VemoMainInfo.SetCurCmdBPrint(1);
+}
+
 CString CToolsQuakeFortifyDlg::GetChosenText(const CComboBox& combo) {
   CString strText;
   const int nSel = combo.GetCurSel();
@@ -338,4 +392,26 @@ void CToolsQuakeFortifyDlg::AddDistrictsOf(const CString& strCity) {
 // an item already listed is not added.
 void CToolsQuakeFortifyDlg::AddCityUnlessListed(LPCTSTR city) {
   if (m_CityCombo.FindString(-1, city) == CB_ERR) m_CityCombo.AddString(city);
+}
+
+// A text that is no town's name in the box's field but begins exactly one of the box's items
+// takes that item ("四川" gives "四川省"); the box then shows it.
+CString CToolsQuakeFortifyDlg::GetBoxText(CComboBox& combo) {
+  CString strText;
+  combo.GetWindowText(strText);
+  if (strText.IsEmpty() || IsTownName(combo, strText)) return strText;
+  const int nItem = combo.FindString(-1, strText);
+  if (nItem == CB_ERR || combo.FindString(nItem, strText) != nItem) return strText;
+  combo.GetLBText(nItem, strText);
+  strText.Trim();
+  combo.SetWindowText(strText);
+  return strText;
+}
+
+BOOL CToolsQuakeFortifyDlg::IsTownName(const CComboBox& combo, const CString& strText) const {
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext) {
+    LPCTSTR name = &combo == &m_ProvinceCombo ? pData->Province : &combo == &m_CityCombo ? pData->City : pData->District;
+    if (strText == name) return TRUE;
+  }
+  return FALSE;
 }

@@ -16,12 +16,14 @@ BEGIN_MESSAGE_MAP(CQuarnInterpltDlg, CVemoCaltDlg)
   ON_EN_KILLFOCUS(IDC_EDIT_Y1, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_EN_KILLFOCUS(IDC_EDIT_Y2, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_EN_KILLFOCUS(IDC_EDIT_X1, CQuarnInterpltDlg::OnKillfocusPoint)
+  ON_EN_KILLFOCUS(IDC_EDIT_X2, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_WM_PAINT()
   ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CQuarnInterpltDlg::CQuarnInterpltDlg(CWnd* pParent)
-    : CVemoCaltDlg(IDD_QUARN_INTERPLT, pParent), m_dX(20), m_dX1(10), m_dX2(30), m_dY(20), m_dY1(10), m_dY2(30) {}
+    : CVemoCaltDlg(IDD_QUARN_INTERPLT, pParent), m_dX(20), m_dX1(10), m_dX2(30), m_dY(20), m_dY1(10), m_dY2(30),
+      m_bShowY(TRUE) {}
 
 CQuarnInterpltDlg::~CQuarnInterpltDlg() = default;
 
@@ -30,7 +32,11 @@ void CQuarnInterpltDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_EDIT_X, m_dX);
   DDX_Text(pDX, IDC_EDIT_X1, m_dX1);
   DDX_Text(pDX, IDC_EDIT_X2, m_dX2);
-  DDX_Text(pDX, IDC_EDIT_Y, m_dY);
+  // Y is a result: shown, never read back, so an empty Y refuses nothing.
+  if (!pDX->m_bSaveAndValidate) {
+    if (m_bShowY) DDX_Text(pDX, IDC_EDIT_Y, m_dY);
+    else SetDlgItemText(IDC_EDIT_Y, L"");
+  }
   DDX_Text(pDX, IDC_EDIT_Y1, m_dY1);
   DDX_Text(pDX, IDC_EDIT_Y2, m_dY2);
 }
@@ -51,7 +57,9 @@ void CQuarnInterpltDlg::LoadDataFromParam(CVemoParam* pParam) {
   m_dY2 = pInterpltParam->dY2;
   m_dX = pInterpltParam->dX0;
   m_dY = pInterpltParam->dDepthInEarth;
+  m_bShowY = pInterpltParam->HasResult();
   UpdateData(FALSE);
+  m_strYInputs = GetInputTexts();
 }
 
 // The points and X go over with the result a silent interpolation gives for them; m_dY is not read.
@@ -67,9 +75,13 @@ void CQuarnInterpltDlg::SaveDataToParam(CVemoParam* pParam) {
   pInterpltParam->dDepthInEarth = temp.dDepthInEarth;
 }
 
-int CQuarnInterpltDlg::VerifyData(CVemoParam* /*pParam*/, CStringArray& /*arrErrors*/,
-                                  CStringArray& /*arrWarnings*/) {
-  return 1;
+// Points and X that the formula takes beyond a double's range are neither stored nor printed;
+// the other failed checks store the failure mark, as they always have.
+int CQuarnInterpltDlg::VerifyData(CVemoParam* pParam, CStringArray& arrErrors, CStringArray& /*arrWarnings*/) {
+  double y = 0;
+  if (static_cast<CQuarnInterpltParam*>(pParam)->Evaluate(y) != CQuarnInterpltParam::INTERPLT_OVERFLOW) return 1;
+  arrErrors.Add(CQuarnInterpltParam::GetRefusalMessage(CQuarnInterpltParam::INTERPLT_OVERFLOW));
+  return 0;
 }
 
 int CQuarnInterpltDlg::Calculate() {
@@ -100,11 +112,30 @@ void CQuarnInterpltDlg::OnKillfocusX() {
   if (m_dY2 < -kInputLimit) m_dY2 = -kInputLimit;
   if (m_dY2 > kInputLimit) m_dY2 = kInputLimit;
   UpdateData(FALSE);
+  HideStaleY();
   SaveAllData();
   g_bCheckingX = 0;
 }
 
-void CQuarnInterpltDlg::OnKillfocusPoint() {}
+void CQuarnInterpltDlg::OnKillfocusPoint() { HideStaleY(); }
+
+CString CQuarnInterpltDlg::GetInputTexts() const {
+  CString texts;
+  for (int nIDC : {IDC_EDIT_X1, IDC_EDIT_Y1, IDC_EDIT_X2, IDC_EDIT_Y2, IDC_EDIT_X}) {
+    CString text;
+    GetDlgItemText(nIDC, text);
+    texts += text + L"\n";
+  }
+  return texts;
+}
+
+// The layer sends no notice while a text is typed: an input left with another text than Y was
+// calculated from takes Y's number away until the next calculation.
+void CQuarnInterpltDlg::HideStaleY() {
+  if (!m_bShowY || GetInputTexts() == m_strYInputs) return;
+  m_bShowY = FALSE;
+  SetDlgItemText(IDC_EDIT_Y, L"");
+}
 
 BOOL CQuarnInterpltDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/) {
   AdsHelp(L"Orba.chm", L"NCHF", 0);

@@ -14,14 +14,26 @@ class CQuarnInterpltParam : public CVemoParam {
   CQuarnInterpltParam(double x1, double y1, double x2, double y2, double x0);
   ~CQuarnInterpltParam() override;
 
+  // What interpolating the inputs gives: a result, or the check that refuses it.
+  enum { INTERPLT_OK, INTERPLT_TOO_CLOSE, INTERPLT_OUTSIDE, INTERPLT_OVERFLOW };
+  // The outcome for the inputs, with the ordinate in y when it is INTERPLT_OK.
+  int Evaluate(double& y) const;
+  // The message that refuses an outcome other than INTERPLT_OK.
+  static LPCTSTR GetRefusalMessage(int nOutcome);
   // Checks the points and computes dDepthInEarth at dX0; -1 when a check fails.
   double Interpolate(int showMessages);
+  // Whether dDepthInEarth is the ordinate the inputs give (not the failure mark).
+  BOOL HasResult() const;
+  // The calculation as the sheet writes it: the formula, the numbers substituted and the result,
+  // or why there is none.
+  CString GetCalcText() const;
 
   int ReadParam(const CString& key) override;
   int WriteParam(const CString& key) override;
   int Calculate() override;
   int BuildWordS() override;
   int BuildWordC() override;
+  void GetListData() override;
   void InitDefaultParam() override;
   int OnHelpInfo(HELPINFO* pHelpInfo) override;
 

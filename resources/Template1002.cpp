@@ -25,7 +25,7 @@ const DialogTemplate g_Template1002 = {
         {IDC_CHECK_IRREGULAR, ControlKind::Check, L"平面和竖向均不规则的结构", 10, 106, 112, 10, kCheckBox},
         {IDC_CHECK_LARGE_SPAN, ControlKind::Check, L"剧场、体育馆等大型跨度建筑", 10, 117, 120, 10, kCheckBox},
         {IDC_CHECK_FRAME_MOMENT, ControlKind::Check,
-         L"在基本振型地震作用下，框架部分承受的地震倾覆力矩大于结构总地震倾覆力矩的50%", 10, 128, 308, 10, kCheckBox},
+         L"在基本振型地震作用下，框架部分承受的地震倾覆力矩大于结构总地震倾覆力矩的50%", 10, 128, 320, 10, kCheckBox},
         {IDC_CHECK_PODIUM, ControlKind::Check, L"裙房和主楼相连", 10, 139, 72, 10, kCheckBox},
         {IDC_CHECK_BASEMENT, ControlKind::Check, L"地下室顶板作为上部结构的嵌固部位", 10, 150, 152, 10, kCheckBox},
         {IDC_EDIT_QUAKE_RESULT, ControlKind::Edit, L"", 6, 174, 299, 40,

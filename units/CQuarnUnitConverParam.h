@@ -33,6 +33,24 @@ class CQuarnUnitConverParam : public CVemoParam {
   // T[i][j]: units j in one unit i for i < j, 1 for i = j, -1 (divide by T[j][i]) for i > j.
   static double GetFactor(int nFamily, int i, int j);
 
+  // The fields of one family: its two unit positions, the value typed, its conversion and the
+  // last result.
+  struct FamilyFields {
+    int CQuarnUnitConverParam::*pIndexFrom;
+    int CQuarnUnitConverParam::*pIndexTo;
+    double CQuarnUnitConverParam::*pValue;
+    double (CQuarnUnitConverParam::*pConvert)();
+    double CQuarnUnitConverParam::*pRevalue;
+  };
+  static const FamilyFields& GetFamilyFields(int nFamily);
+
+  // Whether the family's result is a number converted between two units of its list.
+  BOOL HasResult(int nFamily) const;
+  // The refusal of a result too large for a double, naming the value typed and its units.
+  CString GetOverflowMessage(int nFamily) const;
+  // The family's conversion as the sheet writes it, with the factor used ("" without a result).
+  CString GetConversionText(int nFamily) const;
+
   double dNumber;
   int nIndexLong1;
   int nIndexLong2;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <mfc/CString.h>
+#include <orba/EscapedText.h>
+#include <orba/ShippedFile.h>
 
 namespace {
 
@@ -17,13 +20,15 @@ constexpr std::uintmax_t kMaxFileSize = 1 << 20;
 struct CatalogueTable {
   const char* file;
   const wchar_t* series;  // nullptr: the row's "series" column names it
+  bool formerNames;       // a superseded edition: only its names are kept, for the current sections
 };
 const CatalogueTable kTables[] = {
-    {"i_beams.csv", L"工字钢"},
-    {"channels.csv", L"槽钢"},
-    {"angles_equal.csv", L"等边角钢"},
-    {"angles_unequal.csv", L"不等边角钢"},
-    {"h_sections.csv", nullptr},
+    {"i_beams.csv", L"工字钢", false},
+    {"channels.csv", L"槽钢", false},
+    {"angles_equal.csv", L"等边角钢", false},
+    {"angles_unequal.csv", L"不等边角钢", false},
+    {"h_sections_2024.csv", nullptr, false},
+    {"h_sections_2017.csv", nullptr, true},
 };
 
 // Column "Ix_cm4": symbol "Ix", unit "cm⁴". The area is A, as in the standards.
@@ -63,10 +68,15 @@ bool ParseNumber(const std::string& text, double& value) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
-// A text of the file, cut short for a message.
+// A text of the file, cut short and its control characters escaped for a message.
 std::wstring Quoted(const std::wstring& wide) {
   constexpr size_t kShown = 40;
-  return L"“" + (wide.size() > kShown ? wide.substr(0, kShown) + L"…" : wide) + L"”";
+  const bool cut = wide.size() > kShown;
+  return L"“" + EscapedControls(cut ? wide.substr(0, kShown) : wide) + (cut ? L"…" : L"") + L"”";
+}
+
+bool HasControlCharacter(const std::string& line) {
+  return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 // Sets fault to "file 第 n 行：what" (line 0: the whole file) and returns false.
@@ -75,15 +85,43 @@ bool Fail(std::wstring& fault, const char* file, size_t line, const std::wstring
   return false;
 }
 
+// The tables write "x" between dimensions, the standards "×": "H300×150×6.5×9".
+std::wstring DisplayName(std::wstring name) {
+  for (size_t i = 1; i + 1 < name.size(); ++i) {
+    if (name[i] == L'x' && std::iswdigit(name[i - 1]) && std::iswdigit(name[i + 1])) name[i] = L'×';
+  }
+  return name;
+}
+
+// The section's dimensions (mm) as listed.
+std::vector<std::wstring> Dimensions(const CatalogueSection& section) {
+  std::vector<std::wstring> dimensions;
+  for (const CatalogueValue& v : section.values) {
+    if (v.unit == L"mm") dimensions.push_back(v.symbol + L"=" + v.text);
+  }
+  return dimensions;
+}
+
+// Each former section's name goes to the current section of the same series family and
+// dimensions; a former section with none is left out.
+void AddFormerNames(const std::vector<CatalogueSection>& former, std::vector<CatalogueSection>& sections) {
+  for (const CatalogueSection& old : former) {
+    for (CatalogueSection& section : sections) {
+      if (section.series[0] == old.series[0] && Dimensions(section) == Dimensions(old)) {
+        section.formerNames.push_back({old.name, old.standard});
+        break;
+      }
+    }
+  }
+}
+
 // The table's sections, or its fault.
-bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, std::vector<CatalogueSection>& sections,
+bool ReadTable(const std::filesystem::path& folder, const CatalogueTable& table, std::vector<CatalogueSection>& sections,
                std::wstring& fault) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Fail(fault, table.file, 0, L"文件不存在。");
-  if (!std::filesystem::is_regular_file(path, ec)) return Fail(fault, table.file, 0, L"不是普通文件。");
-  if (std::filesystem::file_size(path, ec) > kMaxFileSize) return Fail(fault, table.file, 0, L"文件过大。");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(fault, table.file, 0, L"无法打开。");
+  std::string bytes;
+  if (const std::wstring why = ReadShippedFile(folder / table.file, folder, kMaxFileSize, bytes); !why.empty())
+    return Fail(fault, table.file, 0, why);
+  std::istringstream in(bytes);
 
   std::string line;
   size_t lineNumber = 0;
@@ -95,6 +133,8 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty()) continue;
+    if (HasControlCharacter(line))
+      return Fail(fault, table.file, lineNumber, L"含有控制字符：" + Quoted(FromUtf8(line)) + L"。");
     const std::vector<std::string> fields = SplitFields(line);
     if (headers.empty()) {
       headers = fields;
@@ -115,12 +155,12 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
                                                        std::to_wstring(headers.size()) + L" 项。");
     }
     CatalogueSection section;
-    section.name = FromUtf8(fields[nameAt]);
+    section.name = DisplayName(FromUtf8(fields[nameAt]));
     section.standard = FromUtf8(fields[standardAt]);
     section.series = table.series ? table.series : FromUtf8(fields[seriesAt]);
     if (section.name.empty()) return Fail(fault, table.file, lineNumber, L"缺少截面名称。");
     const auto& known = CatalogueSeries();
-    if (std::find(known.begin(), known.end(), section.series) == known.end()) {
+    if (!table.formerNames && std::find(known.begin(), known.end(), section.series) == known.end()) {
       return Fail(fault, table.file, lineNumber, L"不认识的系列" + Quoted(section.series) + L"。");
     }
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -134,7 +174,6 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
     }
     sections.push_back(std::move(section));
   }
-  if (in.bad()) return Fail(fault, table.file, lineNumber, L"读取失败。");
   if (sections.empty()) return Fail(fault, table.file, 0, L"没有截面。");
   return true;
 }
@@ -173,8 +212,7 @@ const CatalogueValue* CatalogueSection::Find(const std::wstring& symbol) const {
 }
 
 const std::vector<std::wstring>& CatalogueSeries() {
-  static const std::vector<std::wstring> series = {L"工字钢", L"槽钢", L"等边角钢", L"不等边角钢",
-                                                   L"HW",     L"HM",   L"HN",       L"HT"};
+  static const std::vector<std::wstring> series = {L"工字钢", L"槽钢", L"等边角钢", L"不等边角钢", L"H"};
   return series;
 }
 
@@ -204,11 +242,13 @@ void SectionCatalogue::Load(const std::wstring& folder, std::vector<std::wstring
   for (const CatalogueTable& table : kTables) {
     std::vector<CatalogueSection> sections;
     std::wstring fault;
-    if (ReadTable(std::filesystem::path(folder) / table.file, table, sections, fault)) {
+    if (!ReadTable(std::filesystem::path(folder), table, sections, fault)) {
+      errors.push_back(fault);
+    } else if (table.formerNames) {
+      AddFormerNames(sections, m_sections);
+    } else {
       m_sections.insert(m_sections.end(), std::make_move_iterator(sections.begin()),
                         std::make_move_iterator(sections.end()));
-    } else {
-      errors.push_back(fault);
     }
   }
 }
@@ -218,7 +258,9 @@ std::vector<size_t> SectionCatalogue::Find(const std::wstring& series, const std
   for (size_t i = 0; i < m_sections.size(); ++i) {
     const CatalogueSection& s = m_sections[i];
     if (!series.empty() && s.series != series) continue;
-    if (NameBeginsWith(s.name, prefix)) found.push_back(i);
+    const bool former = std::any_of(s.formerNames.begin(), s.formerNames.end(),
+                                    [&](const CatalogueFormerName& f) { return NameBeginsWith(f.name, prefix); });
+    if (former || NameBeginsWith(s.name, prefix)) found.push_back(i);
   }
   return found;
 }
@@ -237,7 +279,7 @@ double ComputedAgainstListed::Deviation() const { return std::abs(computed - lis
 
 std::vector<ComputedAgainstListed> CompareWithDimensions(const CatalogueSection& section) {
   std::vector<ComputedAgainstListed> rows;
-  if (section.series.size() != 2 || section.series[0] != L'H') return rows;
+  if (section.series != L"H") return rows;
   const SectionInput input = CatalogueSectionInput(section);
   if (!SectionInputError(input).empty()) return rows;
   const SectionProperties p = ComputeSectionProperties(input);

@@ -14,11 +14,18 @@ struct CatalogueValue {
   double value;
 };
 
+// A name the section had in an earlier edition of its standard.
+struct CatalogueFormerName {
+  std::wstring name;      // "HN300×150×6.5×9"
+  std::wstring standard;  // "GB/T 11263-2017"
+};
+
 struct CatalogueSection {
-  std::wstring name;      // "HW200x200x8x12", "I20a", "[20a", "L63x40x5"
+  std::wstring name;      // "H200×200×8×12", "I20a", "[20a", "L63×40×5"
   std::wstring series;    // one of CatalogueSeries()
   std::wstring standard;  // "GB/T 706-2008"
   std::vector<CatalogueValue> values;  // in the table's order: dimensions (mm) first
+  std::vector<CatalogueFormerName> formerNames;  // found by these names too
   // nullptr when the table lists no such value for the section.
   const CatalogueValue* Find(const std::wstring& symbol) const;
 };
@@ -34,10 +41,13 @@ std::wstring CatalogueValueMeaning(const CatalogueSection& section, const std::w
 class SectionCatalogue {
  public:
   // Reads the tables in folder. A table that is missing or damaged is left out whole and its
-  // fault added to errors (file and line); the other tables are read all the same.
+  // fault added to errors (file and line); the other tables are read all the same. The H
+  // sections are those of GB/T 11263-2024; the 2017 table gives them its names (HN300×150×6.5×9
+  // for H300×150×6.5×9), matched by their dimensions.
   void Load(const std::wstring& folder, std::vector<std::wstring>& errors);
   const std::vector<CatalogueSection>& Sections() const { return m_sections; }
-  // The sections of the series (empty: all) whose names begin with prefix (NameBeginsWith).
+  // The sections of the series (empty: all) whose names, or former names, begin with prefix
+  // (NameBeginsWith).
   std::vector<size_t> Find(const std::wstring& series, const std::wstring& prefix) const;
 
  private:

@@ -162,7 +162,11 @@ SectionReport ReportOf(const CatalogueSection& section) {
   }
   const std::vector<ReportLine> computed = ComputedForH(section);
   report.properties.insert(report.properties.end(), computed.begin(), computed.end());
-  report.notes = ComparisonNotes(section);
+  for (const CatalogueFormerName& former : section.formerNames) {
+    report.notes.push_back(former.standard + L" 中的名称：" + former.name + L"。");
+  }
+  const std::vector<std::wstring> comparison = ComparisonNotes(section);
+  report.notes.insert(report.notes.end(), comparison.begin(), comparison.end());
   report.drawing = CatalogueSectionInput(section);
   return report;
 }

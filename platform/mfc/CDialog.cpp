@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DefaultButton.h"
 #include "FocusTracker.h"
 #include "HeadlessDriver.h"
 #include "ModalWindow.h"
@@ -66,6 +67,7 @@ INT_PTR CDialog::DoModal() {
   m_nModalResult = IDCANCEL;
   if (OnInitDialog() && !FocusIsInside(h))
     if (HWND first = FirstTabStop(h)) mfc::MoveFocus(first);
+  mfc::ShowDefaultButton(h);
   if (m_bModalRunning) RunModalLoop();
   return m_nModalResult;
 }

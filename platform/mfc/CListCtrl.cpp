@@ -9,10 +9,16 @@
 
 namespace {
 
-QTreeView* View(HWND h) { return qobject_cast<QTreeView*>(mfc::WidgetOf(h)); }
 mfc::ListViewModel* Model(HWND h) {
-  QTreeView* view = View(h);
+  auto* view = qobject_cast<QTreeView*>(mfc::WidgetOf(h));
   return view ? static_cast<mfc::ListViewModel*>(view->model()) : nullptr;
+}
+
+// The view, for its selection and columns: it knows every row first.
+QTreeView* View(HWND h) {
+  mfc::ListViewModel* model = Model(h);
+  if (model) model->Publish();
+  return model ? qobject_cast<QTreeView*>(mfc::WidgetOf(h)) : nullptr;
 }
 
 }  // namespace
@@ -50,24 +56,24 @@ BOOL CListCtrl::DeleteAllItems() {
 int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   mfc::ListViewModel* model = Model(m_hWnd);
   if (!model) return -1;
-  const int count = model->rowCount();
+  const int count = model->RowCount();
   if (nItem < 0 || nItem > count) nItem = count;
-  return model->InsertRow(nItem, mfc::ToQt(text ? text : L""));
+  return model->InsertRow(nItem, text ? text : L"");
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   mfc::ListViewModel* model = Model(m_hWnd);
-  return model && model->SetText(nItem, nSubItem, mfc::ToQt(text ? text : L""));
+  return model && model->SetText(nItem, nSubItem, text ? text : L"");
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
   mfc::ListViewModel* model = Model(m_hWnd);
-  return model ? CString(mfc::FromQt(model->Text(nItem, nSubItem))) : CString();
+  return model ? CString(model->Text(nItem, nSubItem)) : CString();
 }
 
 int CListCtrl::GetItemCount() const {
   mfc::ListViewModel* model = Model(m_hWnd);
-  return model ? model->rowCount() : 0;
+  return model ? model->RowCount() : 0;
 }
 
 UINT CListCtrl::GetSelectedCount() const {

@@ -51,6 +51,20 @@ void NotifyParent(HWND control, UINT code) {
   if (CWnd* target = CWnd::FromHandle(dialog)) target->Dispatch(WM_COMMAND, code, static_cast<UINT>(control->id));
 }
 
+bool IsUsable(HWND control) {
+  for (HWND h = control; h; h = h->parent) {
+    QWidget* w = h->widget;
+    if (!w || (!w->isWindow() && w->isHidden()) || w->testAttribute(Qt::WA_ForceDisabled)) return false;
+  }
+  return true;
+}
+
+HWND TopLevelOf(HWND window) {
+  HWND h = window;
+  while (h && !h->isTopLevel) h = h->parent;
+  return h;
+}
+
 std::vector<HWND> PageControls(HWND window) {
   std::vector<HWND> out;
   if (!window) return out;

@@ -23,18 +23,41 @@
 #include "ListViewModel.h"
 #include "ModalWindow.h"
 #include "QtText.h"
+#include "TemplateStyle.h"
 #include "WindowImpl.h"
 
 namespace mfc {
-
-int DluToPixelsX(int dlu) { return dlu * 6 / 4; }
-int DluToPixelsY(int dlu) { return dlu * 12 / 8; }
 
 QFont TemplateFont() {
   QFont font(QStringLiteral("AR PL UMing CN"));
   font.setPixelSize(12);
   return font;
 }
+
+QSize DialogBaseUnits() {
+  // As the platform measures a dialog font: the average width of the Latin alphabet, rounded,
+  // and the font's height.
+  static const QSize units = [] {
+    const QFontMetrics metrics(TemplateFont());
+    const int alphabet =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return QSize((alphabet / 26 + 1) / 2, metrics.height());
+  }();
+  return units;
+}
+
+namespace {
+
+// x * numerator / denominator, rounded to the nearest whole number, as the platform's MulDiv.
+int MulDiv(int x, int numerator, int denominator) {
+  const long long product = static_cast<long long>(x) * numerator;
+  return static_cast<int>((2 * product + (product < 0 ? -denominator : denominator)) / (2 * denominator));
+}
+
+}  // namespace
+
+int DluToPixelsX(int dlu) { return MulDiv(dlu, DialogBaseUnits().width(), 4); }
+int DluToPixelsY(int dlu) { return MulDiv(dlu, DialogBaseUnits().height(), 8); }
 
 std::wstring WidgetText(HWND h) {
   QWidget* w = WidgetOf(h);
@@ -74,6 +97,23 @@ void SetWidgetText(HWND h, const std::wstring& text) {
 
 namespace {
 
+// A disabled edit holds a result: its text keeps the normal colour, on the background of a
+// read-only field, while the field stays disabled.
+void ShowDisabledTextReadable(QWidget* edit) {
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Window));
+  edit->setPalette(palette);
+}
+
+// A radio group takes one tab stop, its checked button (the first while none is checked); the
+// arrow keys move within the group.
+void KeepOneTabStop(QButtonGroup* group) {
+  const QList<QAbstractButton*> buttons = group->buttons();
+  QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.value(0);
+  for (QAbstractButton* b : buttons) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 std::unique_ptr<CWnd> MakeWrapper(ControlKind kind) {
   switch (kind) {
     case ControlKind::Button:
@@ -112,16 +152,11 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
   switch (t.kind) {
     case ControlKind::Button: {
       auto* b = new QPushButton(text, parent);
-      b->setAutoDefault(false);
-      b->setFlat((t.style & BS_FLAT) != 0);
+      b->setAutoDefault(false);  // the layer keeps the default button (DefaultButton.h)
       return b;
     }
     case ControlKind::Check: return new QCheckBox(text, parent);
-    case ControlKind::Radio: {
-      auto* r = new QRadioButton(text, parent);
-      r->setAutoExclusive(false);  // the group's QButtonGroup keeps one checked
-      return r;
-    }
+    case ControlKind::Radio: return new QRadioButton(text, parent);  // its group keeps one checked
     case ControlKind::Edit: {
       if (t.style & ES_MULTILINE) {
         auto* e = new QPlainTextEdit(parent);
@@ -129,11 +164,13 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
         e->setLineWrapMode((t.style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         e->setVerticalScrollBarPolicy((t.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         e->setHorizontalScrollBarPolicy((t.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        ShowDisabledTextReadable(e);
         return e;
       }
       auto* e = new QLineEdit(parent);
       e->setReadOnly((t.style & ES_READONLY) != 0);
       e->setFrame((t.style & WS_BORDER) != 0);
+      ShowDisabledTextReadable(e);
       return e;
     }
     case ControlKind::Combo: {
@@ -179,6 +216,7 @@ int VisibleHeight(const ControlTemplate& t) {
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent, QWidget* parentWidget) {
   auto* h = new HWND__;
   h->isDialog = true;
+  h->isTopLevel = parentWidget == nullptr;
   h->dialogTmpl = &tmpl;
   h->style = tmpl.style;
   h->parent = parent;
@@ -200,19 +238,26 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
     c->tmpl = &t;
     c->parent = h;
     QWidget* cw = MakeWidget(t, w);
-    cw->setGeometry(DluToPixelsX(t.x), DluToPixelsY(t.y), DluToPixelsX(t.cx), DluToPixelsY(VisibleHeight(t)));
+    cw->setStyle(TemplateStyle::Instance());
+    // The platform maps a rectangle's corners, so that neighbours meet on the same pixel.
+    const int left = DluToPixelsX(t.x), top = DluToPixelsY(t.y);
+    cw->setGeometry(left, top, DluToPixelsX(t.x + t.cx) - left, DluToPixelsY(t.y + VisibleHeight(t)) - top);
     cw->setHidden((t.style & WS_VISIBLE) == 0);
     cw->setEnabled((t.style & WS_DISABLED) == 0);
-    // Tab reaches the tab stops only; a click gives any control the focus, as on Windows.
+    // Tab reaches the tab stops that take input (a read-only field holds a result); a click gives
+    // any control the focus, as on Windows.
     const bool focusable = t.kind != ControlKind::Static && t.kind != ControlKind::Picture && t.kind != ControlKind::Group;
-    cw->setFocusPolicy(!focusable ? Qt::NoFocus : (t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    const bool tabStop = (t.style & WS_TABSTOP) && !(t.kind == ControlKind::Edit && (t.style & ES_READONLY));
+    cw->setFocusPolicy(!focusable ? Qt::NoFocus : tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (t.kind == ControlKind::Group) groupBoxes.push_back(cw);
     if (t.kind == ControlKind::Radio) {
       if (!group || (t.style & WS_GROUP)) {
         group = new QButtonGroup(w);
         group->setExclusive(true);
+        QObject::connect(group, &QButtonGroup::buttonToggled, group, [group] { KeepOneTabStop(group); });
       }
       group->addButton(static_cast<QAbstractButton*>(cw));
+      KeepOneTabStop(group);
       c->radioGroup = group;
     } else if (t.style & WS_GROUP) {
       group = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CWnd.h"
+#include "DefaultButton.h"
 #include "RefusedExchange.h"
 #include "WindowImpl.h"
 
@@ -17,6 +18,14 @@ bool IsInside(HWND control, HWND window) {
   for (HWND h = control; h; h = h->parent)
     if (h == window) return true;
   return false;
+}
+
+// The default button follows the focus: in the window the focus left and in the one it entered.
+void ShowDefaultButtons(HWND from, HWND to) {
+  HWND left = TopLevelOf(from);
+  HWND entered = TopLevelOf(to);
+  if (left && left != entered) ShowDefaultButton(left);
+  if (entered) ShowDefaultButton(entered);
 }
 
 }  // namespace
@@ -35,6 +44,7 @@ void MoveFocus(HWND target, bool qtAlready) {
   }
   g_focus = target;
   if (target && !qtAlready && target->widget) target->widget->setFocus(Qt::OtherFocusReason);
+  ShowDefaultButtons(old, target);
 }
 
 void FocusLeavesForModal() {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "CWnd.h"
+#include "DefaultButton.h"
 #include "WindowImpl.h"
 
 namespace mfc {
@@ -23,6 +24,10 @@ void ModalWindow::Command(int id) {
 void ModalWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+    if (HWND button = FocusedPushButton(m_dialog)) {
+      NotifyParent(button, BN_CLICKED);
+      return;
+    }
     HWND target = m_dialog->enterTarget ? m_dialog->enterTarget : m_dialog;
     if (CWnd* owner = CWnd::FromHandle(target)) owner->Dispatch(WM_COMMAND, BN_CLICKED, IDOK);
     return;

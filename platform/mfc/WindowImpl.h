@@ -18,6 +18,7 @@ struct HWND__ {
   QPointer<QWidget> widget;
   bool isDialog = false;
   bool isFrame = false;       // the host's frame: its own buttons are not page controls
+  bool isTopLevel = false;    // a dialog in a window of its own (not a page inside another)
   ControlKind kind = ControlKind::Static;
   int id = -1;
   DWORD style = 0;
@@ -43,10 +44,12 @@ HWND HwndOf(const QWidget* widget);
 void RegisterWidget(QWidget* widget, HWND h);
 void UnregisterWidget(QWidget* widget);
 
-// Dialog units to pixels for the 9-point Song-style template font.
+// The 9-point Song-style template font, its dialog base units (the pixels of 4 × 8 dialog units)
+// and the conversion of dialog units to pixels with them.
+QFont TemplateFont();
+QSize DialogBaseUnits();
 int DluToPixelsX(int dlu);
 int DluToPixelsY(int dlu);
-QFont TemplateFont();
 
 // Creates the widgets of a dialog and its controls from a template; parentWidget nullptr makes
 // a top-level window. The dialog object owns the returned window.
@@ -57,6 +60,13 @@ void DestroyDialogWindow(HWND dialog);
 // Notifications, as the user causes them.
 void NotifyParent(HWND control, UINT code);
 UINT KillFocusCode(HWND control);
+
+// Enabled and not hidden, as are the dialogs it lies in (a top-level window counts as shown, since
+// the headless driver never shows one).
+bool IsUsable(HWND control);
+
+// The dialog with a window of its own that the window lies in.
+HWND TopLevelOf(HWND window);
 
 // Every control of a window and of its child dialogs, in template order (frame buttons excluded).
 std::vector<HWND> PageControls(HWND window);

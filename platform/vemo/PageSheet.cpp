@@ -150,9 +150,9 @@ void AddList(CalcSheetDocument& sheet, HWND list) {
   const auto* model = static_cast<const mfc::ListViewModel*>(static_cast<QTreeView*>(list->widget.data())->model());
   std::vector<CString> columns;
   for (int c = 0; c < model->columnCount(); ++c) columns.emplace_back(model->Heading(c).toStdWString());
-  std::vector<std::vector<CString>> rows(model->rowCount());
-  for (int r = 0; r < model->rowCount(); ++r)
-    for (int c = 0; c < model->columnCount(); ++c) rows[r].emplace_back(model->Text(r, c).toStdWString());
+  std::vector<std::vector<CString>> rows(model->RowCount());
+  for (int r = 0; r < model->RowCount(); ++r)
+    for (int c = 0; c < model->columnCount(); ++c) rows[r].emplace_back(model->Text(r, c));
   sheet.AddTable(columns, rows);
 }
 

@@ -46,10 +46,15 @@ TEST(HelpPages, UnknownTopicOpensTheIndexThatLinksEveryPage) {
 }
 
 TEST(HelpPages, SeismicPagesNameTheEditionOfTheCode) {
+  // The edition in force, whose Appendix A and section 6.1 are the 2016 edition's, and the
+  // mandatory code that holds where they differ.
   for (const char* topic : {"SHFLD", "KZHDJ"}) {
-    EXPECT_TRUE(Read(HelpWindow::PageFile(topic)).contains("GB 50011-2010")) << topic;
-    EXPECT_TRUE(Read(HelpWindow::PageFile(topic)).contains("2016 年版")) << topic;
+    const QString page = Read(HelpWindow::PageFile(topic));
+    for (const char* text : {"GB/T 50011-2010（2024年版）", "GB 50011-2010（2016 年版）", "GB 55002-2021"})
+      EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << topic << " " << text;
   }
+  // Township-level values are not in the code's appendix.
+  EXPECT_TRUE(Read(HelpWindow::PageFile("SHFLD")).contains("GB 18306-2015"));
   // The fortification page says how to use the 2010 table shipped beside the default.
   EXPECT_TRUE(Read(HelpWindow::PageFile("SHFLD")).contains("QuakeFortify-2010.dat"));
 }

@@ -121,12 +121,12 @@ TEST(CQuarnEquationCtrlParamTest, InputSummaryByType) {
     std::wstring dimInfo;
   };
   const Case cases[] = {
-      {0, L"二次项 3.00\r\n一次项 -4.50\r\n常数项 5.12\r\n"},
-      {1, L"三次项 2.00\r\n二次项 3.00\r\n一次项 -4.50\r\n常数项 5.12\r\n"},
-      {2, L"四次项 1.00 \r\n三次项 2.00\r\n二次项 3.00\r\n一次项 -4.50\r\n常数项 5.12\r\n"},
+      {0, L"二次项 3\r\n一次项 -4.5\r\n常数项 0.0012345\r\n"},
+      {1, L"三次项 2\r\n二次项 3\r\n一次项 -4.5\r\n常数项 0.0012345\r\n"},
+      {2, L"四次项 1 \r\n三次项 2\r\n二次项 3\r\n一次项 -4.5\r\n常数项 0.0012345\r\n"},
   };
   for (const Case& c : cases) {
-    CQuarnEquationCtrlParam param = MakeParam(c.type, {1, 2, 3, -4.5, 5.125});
+    CQuarnEquationCtrlParam param = MakeParam(c.type, {1, 2, 3, -4.5, 0.0012345});
     param.strResult = L"R";
     param.GetListData();
     const CurCmdRecord& record = g_VemoMainInfo.GetCurCmd();

@@ -120,7 +120,7 @@ TEST_F(CommandTest, SeismicQueryAfterTheEquationHandsEmptyBookTexts)
   const CurCmdRecord& record = g_VemoMainInfo.GetCurCmd();
   EXPECT_TRUE(record.strType.IsEmpty());
   EXPECT_TRUE(record.strNumber.IsEmpty());
-  EXPECT_TRUE(record.strDimInfo.Find(L"2016年版") >= 0) << ToUtf8(record.strDimInfo.str());
+  EXPECT_TRUE(record.strDimInfo.IsEmpty());
   EXPECT_TRUE(record.strLoadInfo.IsEmpty());
   EXPECT_TRUE(record.strResultInfo.IsEmpty());
 }

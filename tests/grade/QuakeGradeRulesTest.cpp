@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QuakeTablesFixture.h"
+
 #include <grade/QuakeGradeRules.h>
 
 #include <functional>
@@ -89,15 +91,7 @@ TEST(QuakeGradeRulesTest, DegreeAndLookupDegree) {
   EXPECT_EQ(LookupDegree(input), 7);
 }
 
-class QuakeGradeRuleTextTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuildMaxHeightTable(m_arrMaxHeight);
-    BuildGradeTable(m_arrQuakeGrade);
-  }
-  CArray<MaxHeight> m_arrMaxHeight;
-  CArray<QuakeGrade> m_arrQuakeGrade;
-};
+using QuakeGradeRuleTextTest = QuakeTablesFixture;
 
 TEST_F(QuakeGradeRuleTextTest, Grade) {
   const std::wstring kFrame8 = L"按抗震设防烈度为8度,结构类型为框架结构，查表得,";

@@ -3,6 +3,8 @@
 // the structure type may reach.
 #include <gtest/gtest.h>
 
+#include "QuakeTablesFixture.h"
+
 #include <grade/QuakeGradeRules.h>
 
 #include <fstream>
@@ -64,15 +66,7 @@ QuakeGradeInput Input(int nStructType, int nIntensity, int nHeight) {
 
 int EntryOfDegree(int nDegree) { return nDegree == 6 ? 0 : nDegree == 7 ? 1 : nDegree == 8 ? 2 : 4; }
 
-class QuakeGradeStandardTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuildMaxHeightTable(m_arrMaxHeight);
-    BuildGradeTable(m_arrQuakeGrade);
-  }
-  CArray<MaxHeight> m_arrMaxHeight;
-  CArray<QuakeGrade> m_arrQuakeGrade;
-};
+using QuakeGradeStandardTest = QuakeTablesFixture;
 
 TEST_F(QuakeGradeStandardTest, MaximumHeightOfEveryStructureTypeAndIntensity) {
   int nChecked = 0;

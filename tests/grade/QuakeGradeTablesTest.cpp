@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QuakeTablesFixture.h"
+
 #include <grade/QuakeGradeTables.h>
 
 #include <iterator>
@@ -8,15 +10,7 @@
 
 namespace {
 
-class QuakeGradeTablesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BuildMaxHeightTable(m_arrMaxHeight);
-    BuildGradeTable(m_arrQuakeGrade);
-  }
-  CArray<MaxHeight> m_arrMaxHeight;
-  CArray<QuakeGrade> m_arrQuakeGrade;
-};
+using QuakeGradeTablesTest = QuakeTablesFixture;
 
 BOOL Applies(const QuakeGrade& row, int nHeight) {
   if (row.HeightLimit == 0) return TRUE;

@@ -125,7 +125,7 @@ const ControlCase kControls[] = {
     {1001, 9, 655, ControlKind::Button, L"选择", 316, 211, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
     {1002, 1, 727, ControlKind::Combo, L"", 39, 42, 91, 74, WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
     {1002, 11, 243, ControlKind::Check, L"在基本振型地震作用下，框架部分承受的地震倾覆力矩大于结构总地震倾覆力矩的50%",
-     10, 128, 308, 10, WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP},
+     10, 128, 320, 10, WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP},
     {1002, 13, 245, ControlKind::Check, L"地下室顶板作为上部结构的嵌固部位", 10, 150, 152, 10,
      WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP},
     {1002, 14, 653, ControlKind::Edit, L"", 6, 174, 299, 40,
@@ -163,7 +163,7 @@ TEST(DialogTemplates, GradeOptionBoxesStepDownByEleven)
 {
   const DialogTemplate* dialog = FindTemplate(1002);
   ASSERT_NE(dialog, nullptr);
-  const int widths[] = {72, 112, 120, 308, 72, 152};
+  const int widths[] = {72, 112, 120, 320, 72, 152};  // 320: room for the code's wording of option 243
   for (int id = 240; id <= 245; ++id) {
     const ControlTemplate* box = FindControl(*dialog, id);
     ASSERT_NE(box, nullptr) << id;

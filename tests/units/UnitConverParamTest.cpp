@@ -45,65 +45,60 @@ double& Result(Param& param, int family) {
   }
 }
 
+// The size of each unit in its family's SI unit (m, m², m³, L), from the definitions alone:
+// 1 in = 25.4 mm, 1 ft = 12 in, 1 mile = 5280 ft, 1 ha = 10000 m², the imperial quart
+// 1.1365225 L and the pint half a quart. Positions as in the unit lists.
+std::vector<double> UnitSizes(int family) {
+  const double inch = 0.0254, foot = 12 * inch, mile = 5280 * foot;
+  switch (family) {
+    case Param::FAMILY_LONG: return {mile, foot, inch, 1000, 1, 0.001};
+    case Param::FAMILY_AREA: return {mile * mile, foot * foot, inch * inch, 10000, 1, 0.01 * 0.01};
+    case Param::FAMILY_VOLUME: return {foot * foot * foot, inch * inch * inch, 1, 0.01 * 0.01 * 0.01};
+    default: return {1.1365225, 1.1365225 / 2, 1};
+  }
+}
+
+// Every ordered pair of every family, both ways through the table.
+TEST(UnitConverParamTest, EveryPairConvertsByTheUnitsDefinitions) {
+  for (int family = 0; family < Param::FAMILY_COUNT; ++family) {
+    const std::vector<double> sizes = UnitSizes(family);
+    ASSERT_EQ(static_cast<int>(sizes.size()), Param::GetUnitCount(family));
+    for (int i = 0; i < Param::GetUnitCount(family); ++i) {
+      for (int j = 0; j < Param::GetUnitCount(family); ++j) {
+        SCOPED_TRACE(testing::Message() << "family " << family << " " << i << " to " << j);
+        Param param;
+        const double expected = 2.5 * sizes[i] / sizes[j];
+        const double result = Convert(param, family, i, j, 2.5);
+        EXPECT_LT(std::fabs(result - expected), 5e-7 * expected);
+        EXPECT_NEAR(result, expected, 1e-13 * expected);
+        EXPECT_EQ(Result(param, family), result);
+      }
+    }
+  }
+}
+
 struct ConversionCase {
   const char* name;
   int family, from, to;
   double value, expected;
 };
 
-// Positions: length mile 0, foot 1, inch 2, kilometre 3, metre 4, millimetre 5; area square inch 2,
-// square metre 4; volume cubic foot 0, cubic centimetre 3; capacity quart 0, pint 1, litre 2.
-const ConversionCase kConversions[] = {
-    {"metre to metre", Param::FAMILY_LONG, 4, 4, 7.5, 7.5},
-    {"litre to litre", Param::FAMILY_CUBAGE, 2, 2, 3, 3},
-    {"metre to foot", Param::FAMILY_LONG, 4, 1, 1, 1 / 0.3048},
-    {"foot to metre", Param::FAMILY_LONG, 1, 4, 1, 0.3048},
-    {"quart to pint", Param::FAMILY_CUBAGE, 0, 1, 1, 2},
-    {"pint to quart", Param::FAMILY_CUBAGE, 1, 0, 1, 0.5},
-    {"litre to quart", Param::FAMILY_CUBAGE, 2, 0, 1, 1 / 1.136},
-    {"mile to millimetre", Param::FAMILY_LONG, 0, 5, 1, 1609347},
-    {"millimetre to mile", Param::FAMILY_LONG, 5, 0, 1, 1 / 1609347.0},
-    {"foot to mile", Param::FAMILY_LONG, 1, 0, 1, 1 / 5280.0102},
-    {"inch to foot", Param::FAMILY_LONG, 2, 1, 12, 1},
-    {"square metre to square foot", Param::FAMILY_AREA, 4, 1, 1, 1 / 0.0929},
-    {"square inch to square metre", Param::FAMILY_AREA, 2, 4, 10000, 6.4511},
-    {"square metre to square inch", Param::FAMILY_AREA, 4, 2, 6.4511e-4, 1},
-    {"cubic metre to cubic foot", Param::FAMILY_VOLUME, 2, 0, 1, 1 / 0.0283},
-    {"cubic foot to cubic centimetre", Param::FAMILY_VOLUME, 0, 3, 1, 28300},
-    {"cubic centimetre to cubic foot", Param::FAMILY_VOLUME, 3, 0, 28300, 1},
-};
-
-TEST(UnitConverParamTest, ConvertsBetweenTheListedUnits) {
-  for (const ConversionCase& c : kConversions) {
+// Positions: length mile 0, foot 1, inch 2, metre 4, millimetre 5; capacity quart 0, pint 1, litre 2.
+TEST(UnitConverParamTest, SameUnitAndWholeRatiosGiveExactValues) {
+  const ConversionCase cases[] = {
+      {"metre to metre", Param::FAMILY_LONG, 4, 4, 7.5, 7.5},
+      {"litre to litre", Param::FAMILY_CUBAGE, 2, 2, 3, 3},
+      {"foot to metre", Param::FAMILY_LONG, 1, 4, 1, 0.3048},
+      {"quart to pint", Param::FAMILY_CUBAGE, 0, 1, 1, 2},
+      {"pint to quart", Param::FAMILY_CUBAGE, 1, 0, 1, 0.5},
+      {"mile to millimetre", Param::FAMILY_LONG, 0, 5, 1, 1609344},
+      {"inch to foot", Param::FAMILY_LONG, 2, 1, 12, 1},
+      {"mile to foot", Param::FAMILY_LONG, 0, 1, 1, 5280},
+  };
+  for (const ConversionCase& c : cases) {
     SCOPED_TRACE(c.name);
     Param param;
-    double result = Convert(param, c.family, c.from, c.to, c.value);
-    EXPECT_NEAR(result, c.expected, 1e-12 * std::fabs(c.expected));
-    EXPECT_EQ(Result(param, c.family), result);
-  }
-}
-
-// Every factor of the four tables, row by row above the diagonal: one unit i in units j.
-TEST(UnitConverParamTest, OneUnitConvertsToTheListedFactor) {
-  const std::vector<double> factors[Param::FAMILY_COUNT] = {
-      {5280.0102, 63360.123, 1.6093, 1609.347, 1609347, 12, 3.0479e-4, 0.3048, 304.8, 2.5399e-5, 0.0253, 25.399,
-       1000, 1000000, 1000},
-      {27878397, 4.014e9, 258.9988, 2589987.9, 2.589e10, 144, 9.2903e-6, 0.0929, 929.03, 6.451e-8, 6.4511e-4,
-       6.4511, 10000, 1e8, 10000},
-      {1728, 0.0283, 28300, 1.64e-5, 16.4, 1000000},
-      {2, 1.136, 0.568},
-  };
-  for (int family = 0; family < Param::FAMILY_COUNT; ++family) {
-    size_t next = 0;
-    for (int i = 0; i < Param::GetUnitCount(family); ++i) {
-      for (int j = i + 1; j < Param::GetUnitCount(family); ++j) {
-        SCOPED_TRACE(testing::Message() << "family " << family << " " << i << " to " << j);
-        ASSERT_LT(next, factors[family].size());
-        Param param;
-        EXPECT_DOUBLE_EQ(Convert(param, family, i, j, 1), factors[family][next++]);
-      }
-    }
-    EXPECT_EQ(next, factors[family].size());
+    EXPECT_EQ(Convert(param, c.family, c.from, c.to, c.value), c.expected);
   }
 }
 
@@ -140,22 +135,27 @@ TEST(UnitConverParamTest, UnitListsInPageOrder) {
 }
 
 // One of each family with the default units, shown as the page shows its results: the texts a
-// new page starts with.
+// new page and a fresh object's stored results give, so opening and "=" show the same digits.
 TEST(UnitConverParamTest, DefaultUnitsGiveThePageFirstTexts) {
   Param param;
+  const Param defaults;
   param.dNumber = 1;
   CQuarnUnitConverDlg page;
   const struct {
     double value;
+    double stored;
     const wchar_t* text;
     const CString& pageText;
-  } results[] = {{param.ConvertLong(), L"3.28084", page.m_strLongResult},
-                 {param.ConvertArea(), L"10.7643", page.m_strAreaResult},
-                 {param.ConvertVolume(), L"35.3357", page.m_strVolumeResult},
-                 {param.ConvertCubage(), L"2", page.m_strCubageResult}};
+  } results[] = {{param.ConvertLong(), defaults.dLongRevalue, L"3.28084", page.m_strLongResult},
+                 {param.ConvertArea(), defaults.dAreaRevalue, L"10.7639", page.m_strAreaResult},
+                 {param.ConvertVolume(), defaults.dVolumeRevalue, L"35.3147", page.m_strVolumeResult},
+                 {param.ConvertCubage(), defaults.dCubageRevalue, L"2", page.m_strCubageResult}};
   for (const auto& r : results) {
+    SCOPED_TRACE(ToUtf8(r.text));
     CString text;
     text.Format(L"%g", r.value);
+    EXPECT_EQ(text, r.text);
+    text.Format(L"%g", r.stored);
     EXPECT_EQ(text, r.text);
     EXPECT_EQ(r.pageText, r.text);
   }
@@ -187,10 +187,15 @@ TEST(UnitConverParamTest, PositionOutsideTheListLeavesTheResult) {
   }
 }
 
-TEST(UnitConverParamTest, HugeValuesOverflowToInfinity) {
+// The converter computes; HasResult tells the page that an infinity is no result to show.
+TEST(UnitConverParamTest, HugeValuesOverflowToInfinityWhichIsNoResult) {
   Param param;
   EXPECT_EQ(Convert(param, Param::FAMILY_LONG, 0, 5, 1e308), std::numeric_limits<double>::infinity());
-  EXPECT_DOUBLE_EQ(Convert(param, Param::FAMILY_LONG, 5, 0, 1e308), 1e308 / 1609347);
+  EXPECT_FALSE(param.HasResult(Param::FAMILY_LONG));
+  param.dLong = 1e308;
+  EXPECT_EQ(param.GetOverflowMessage(Param::FAMILY_LONG), L"1e+308 英里换算为毫米的结果超出了数值范围，请检查输入的数值!");
+  EXPECT_DOUBLE_EQ(Convert(param, Param::FAMILY_LONG, 5, 0, 1e308), 1e308 / 1609344);
+  EXPECT_TRUE(param.HasResult(Param::FAMILY_LONG));
 }
 
 TEST(UnitConverParamTest, FreshObjectStoresTheDefaults) {
@@ -218,7 +223,7 @@ TEST(UnitConverParamTest, FreshObjectStoresTheDefaults) {
   } doubles[] = {{L"DWHS/dNumber", 0},           {L"DWHS/dLong", 1},
                  {L"DWHS/dArea", 1},             {L"DWHS/dVolume", 1},
                  {L"DWHS/dCubage", 1},           {L"DWHS/dLongRevalue", 3.28084},
-                 {L"DWHS/dAreaRevalue", 10.7639}, {L"DWHS/dVolumeRevalue", 35.3357},
+                 {L"DWHS/dAreaRevalue", 10.7639}, {L"DWHS/dVolumeRevalue", 35.3147},
                  {L"DWHS/dCubageRevalue", 2}};
   for (const auto& s : doubles) {
     double value = -7;
@@ -265,7 +270,43 @@ TEST(UnitConverParamTest, InitDefaultParamRestoresEveryField) {
   EXPECT_EQ(param.dAreaRevalue, 10.7639);
 }
 
-TEST(UnitConverParamTest, ListDataHandsAnEmptyRecord) {
+struct SheetRowCase {
+  const char* name;
+  int family, from, to;
+  double value;
+  const wchar_t* text;
+};
+
+// Each row as the sheet writes it: the factor's definition, then the conversion with it. The
+// results are worked out by hand: 2 × 25.4 = 50.8, 2 ÷ 0.3048 = 6.56168, 3 ÷ 5280 = 0.000568182.
+TEST(UnitConverParamTest, SheetRowsShowTheFactorByDefinition) {
+  const SheetRowCase cases[] = {
+      {"multiplied", Param::FAMILY_LONG, 2, 5, 2, L"长度：1 英寸 = 25.4 毫米，2 英寸 = 2 × 25.4 毫米 = 50.8 毫米"},
+      {"divided", Param::FAMILY_LONG, 4, 1, 2, L"长度：1 英尺 = 0.3048 米，2 米 = 2 ÷ 0.3048 英尺 = 6.56168 英尺"},
+      {"to the larger unit", Param::FAMILY_LONG, 1, 0, 3, L"长度：1 英里 = 5280 英尺，3 英尺 = 3 ÷ 5280 英里 = 0.000568182 英里"},
+      {"small factor without exponent", Param::FAMILY_AREA, 1, 3, 1,
+       L"面积：1 平方英尺 = 0.000009290304 公顷，1 平方英尺 = 1 × 0.000009290304 公顷 = 9.2903e-06 公顷"},
+      {"capacity", Param::FAMILY_CUBAGE, 2, 1, 1.5, L"容积：1 品脱 = 0.56826125 升，1.5 升 = 1.5 ÷ 0.56826125 品脱 = 2.63963 品脱"},
+      {"same unit", Param::FAMILY_VOLUME, 2, 2, 7.25, L"体积：7.25 立方米 = 7.25 立方米"},
+      {"no unit", Param::FAMILY_LONG, -1, 1, 2, L""},
+      {"too large", Param::FAMILY_LONG, 0, 5, 1e308, L""},
+  };
+  for (const SheetRowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Param param;
+    Convert(param, c.family, c.from, c.to, c.value);
+    switch (c.family) {
+      case Param::FAMILY_LONG: param.dLong = c.value; break;
+      case Param::FAMILY_AREA: param.dArea = c.value; break;
+      case Param::FAMILY_VOLUME: param.dVolume = c.value; break;
+      default: param.dCubage = c.value; break;
+    }
+    EXPECT_EQ(ToUtf8(param.GetConversionText(c.family).str()), ToUtf8(c.text));
+  }
+}
+
+// The record's own texts stay empty; the basis and one line per row go to the sheet.
+TEST(UnitConverParamTest, ListDataHandsTheBasisAndEveryRowsConversion) {
   g_VemoMainInfo.SetCurCmdType(L"方程");
   g_VemoMainInfo.SetCurCmdDimInfo(L"a");
   g_VemoMainInfo.SetCurCmdLoadInfo(L"b");
@@ -273,6 +314,7 @@ TEST(UnitConverParamTest, ListDataHandsAnEmptyRecord) {
   g_VemoMainInfo.SetCurCmdBPrint(0);
   Param param;
   param.strCmdType = L"";
+  param.nIndexArea1 = -1;
   param.GetListData();
   EXPECT_EQ(param.strCmdType, L"单位换算");
   const CurCmdRecord& record = g_VemoMainInfo.GetCurCmd();
@@ -281,6 +323,14 @@ TEST(UnitConverParamTest, ListDataHandsAnEmptyRecord) {
   EXPECT_EQ(record.strLoadInfo, L"");
   EXPECT_EQ(record.strResultInfo, L"");
   EXPECT_EQ(record.nBPrint, 1);
+  for (const wchar_t* definition : {L"1 英寸 = 25.4 毫米", L"1 英尺 = 12 英寸 = 0.3048 米", L"1 英里 = 5280 英尺 = 1609.344 米",
+                                    L"1 公顷 = 10000 平方米", L"1 夸脱 = 1.1365225 升", L"1 品脱 = 1/2 夸脱"})
+    EXPECT_NE(record.strBasis.Find(definition), -1) << ToUtf8(definition);
+  // The default rows, the area row without its first unit left out.
+  EXPECT_EQ(ToUtf8(record.strCalcInfo.str()),
+            "长度：1 英尺 = 0.3048 米，1 米 = 1 ÷ 0.3048 英尺 = 3.28084 英尺\r\n"
+            "体积：1 立方英尺 = 0.028316846592 立方米，1 立方米 = 1 ÷ 0.028316846592 立方英尺 = 35.3147 立方英尺\r\n"
+            "容积：1 夸脱 = 2 品脱，1 夸脱 = 1 × 2 品脱 = 2 品脱");
 }
 
 }  // namespace

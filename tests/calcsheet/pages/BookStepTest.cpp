@@ -46,7 +46,7 @@ TEST(BookStep, EquationSheetCarriesTheQuarticAndItsResult) {
   const QJsonObject book = Book(Drive("QFCHG", {"click", "594", "click", "224", "book"}));
   EXPECT_EQ("求解方程", book["title"].toString());
   EXPECT_EQ("方程求根", book["type"].toString());
-  EXPECT_EQ("四次项 1.00 \r\n三次项 1.00\r\n二次项 1.00\r\n一次项 1.00\r\n常数项 1.00\r\n", book["dim"].toString());
+  EXPECT_EQ("四次项 1 \r\n三次项 1\r\n二次项 1\r\n一次项 1\r\n常数项 1\r\n", book["dim"].toString());
   EXPECT_EQ("", book["load"].toString("missing"));
   EXPECT_EQ("方程无实根！", book["result"].toString());
   EXPECT_EQ(1, book["print"].toInt());
@@ -55,7 +55,7 @@ TEST(BookStep, EquationSheetCarriesTheQuarticAndItsResult) {
 TEST(BookStep, EquationSheetOfAQuadraticListsItsRoots) {
   const QJsonObject book =
       Book(Drive("QFCHG", {"click", "592", "type", "434", "1", "type", "435", "-3", "type", "436", "2", "book"}));
-  EXPECT_EQ("二次项 1.00\r\n一次项 -3.00\r\n常数项 2.00\r\n", book["dim"].toString());
+  EXPECT_EQ("二次项 1\r\n一次项 -3\r\n常数项 2\r\n", book["dim"].toString());
   EXPECT_EQ("X=2.000  \r\nX=1.000  \r\n", book["result"].toString());
 }
 
@@ -69,10 +69,10 @@ TEST(BookStep, UnitConversionHandsOverEmptyTexts) {
 TEST(BookStep, SeismicToolsShowAnEmptyRecordNotTheEquationBefore) {
   Drive("QFCHG", {"click", "594", "click", "224", "book"});
   QJsonObject fortify = Book(Drive("SHFLD", {"book"}));
-  // The fortification query names the edition of its town database, nothing else.
-  EXPECT_EQ("城镇数据库：GB 50011-2010 2016年版 附录A 我国主要城镇抗震设防烈度（V2016）", fortify["dim"].toString());
-  fortify["dim"] = "";
-  ExpectEmptyTexts(fortify);
+  // The fortification query's record is its own query.
+  EXPECT_EQ("抗震设防烈度查询", fortify["type"].toString());
+  EXPECT_EQ("省、自治区：不限\r\n直辖市、市、县：不限\r\n市辖区：不限\r\n", fortify["dim"].toString());
+  EXPECT_EQ("", fortify["load"].toString("missing"));
   const QJsonObject grade = Book(Drive("KZHDJ", {"book"}));
   ExpectEmptyTexts(grade);
   EXPECT_EQ(1, grade["print"].toInt());
@@ -216,10 +216,11 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   steps.insert(steps.end(), {"click", "3132"});
   run = RunBook("GJMTXJS", pdf, steps);
   ASSERT_EQ(run.exitCode, 0) << run.error;
-  // The listed values of GB/T 11263's HW200×200×8×12, under the standard's name and edition; the
-  // drawing in vectors with its dimensions as text (200 wide and high, flanges 12, web 8).
+  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition), under
+  // the standard's name and edition; the drawing in vectors with its dimensions as text (200 wide
+  // and high, flanges 12, web 8).
   const QString text = FlatText(pdf);
-  for (const char* expected : {"截面几何特性 计算书", "依据：GB/T 11263-2017（截面尺寸及特性取自该标准）", "HW200x200x8x12",
+  for (const char* expected : {"截面几何特性 计算书", "依据：GB/T 11263-2024（截面尺寸及特性取自该标准）", "H200×200×8×12",
                                "按比例绘制，尺寸单位：mm", "tf=12", "tw=8", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
   const QString drawing = PopplerOutput("pdftotext", {"-f", "1", "-l", "1", "-enc", "UTF-8", QString::fromStdString(pdf), "-"}, pdf);
@@ -231,7 +232,7 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   ASSERT_EQ(RunBook("GJMTXJS", odt, steps).exitCode, 0);
   const OdtContent content = ReadOdt(odt);
   EXPECT_EQ(content.images, 1);
-  for (const char* expected : {"依据：GB/T 11263-2017（截面尺寸及特性取自该标准）", "HW200x200x8x12", "4720", "cm⁴"})
+  for (const char* expected : {"依据：GB/T 11263-2024（截面尺寸及特性取自该标准）", "H200×200×8×12", "4720", "cm⁴"})
     EXPECT_TRUE(content.text.contains(expected)) << expected << " not in:\n" << content.text.toStdString();
 }
 

@@ -155,7 +155,7 @@ TEST(EquationPageTest, CalculationBookTakesTheInputSummaryAndTheRealRootsOnce) {
   ASSERT_FALSE(book.isEmpty());
   EXPECT_EQ(book["type"].toString().toStdString(), "方程求根");
   EXPECT_EQ(book["dim"].toString().toStdString(),
-            "四次项 1.00 \r\n三次项 0.00\r\n二次项 0.00\r\n一次项 0.00\r\n常数项 -16.00\r\n");
+            "四次项 1 \r\n三次项 0\r\n二次项 0\r\n一次项 0\r\n常数项 -16\r\n");
   EXPECT_EQ(book["load"].toString().toStdString(), "");
   EXPECT_EQ(book["result"].toString().toStdString(), "X=2.000\r\nX=-2.000\r\n");
 }

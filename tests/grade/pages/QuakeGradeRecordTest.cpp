@@ -2,8 +2,11 @@
 // rules looked up, for the inputs as they stand when "计算书" is pressed.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <vemo/CVemoMainInfo.h>
 
+#include "tests/calcsheet/PdfTools.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -12,6 +15,9 @@ const std::wstring kBasis =
     L"GB/T 50011-2010（2024年版）表6.1.1、表6.1.2，第3.1.3、3.3.2、3.3.3、6.1.3条；GB 55002-2021 表5.2.1";
 
 QString ResultOf(const DriverRun& run) { return Shown(run, 653)["text"].toString(); }
+
+// A text without its blanks and line breaks, as a PDF's wrapped lines are compared.
+QString Unbroken(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s+"))); }
 
 TEST(QuakeGradeRecordTest, ShearWallAtNineDegreesBetween25And60MetresIsGradeOne) {
   const DriverRun run = Drive("KZHDJ", {"pick", "727", "2", "pick", "603", "4", "type", "602", "30", "click", "621", "show", "653"});
@@ -32,6 +38,19 @@ TEST(QuakeGradeRecordTest, BookCarriesTheBasisAndTheValuesLookedUp) {
             L"适用的最大高度（表6.1.1，9度）：50 m；H = 40 m ≤ 50 m\r\n"
             L"抗震措施：按9度（第3.1.3条）\r\n"
             L"抗震构造措施：按高于9度（第3.3.3、3.1.3条）\r\n");
+}
+
+TEST(QuakeGradeRecordTest, SheetPrintsTheBasisAndTheCalculation) {
+  const std::string pdf = TestHome() + "grade.pdf";
+  const DriverRun run = RunBook("KZHDJ", pdf, {"pick", "727", "2", "pick", "603", "4", "type", "602", "30", "click", "249"});
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  const QString text = Unbroken(PdfText(pdf));
+  for (const std::wstring& expected :
+       {L"依据：" + kBasis, std::wstring(L"抗震等级（表6.1.2，9度，H = 30 m）：抗震墙一级"),
+        std::wstring(L"适用的最大高度（表6.1.1，9度）：60 m；H = 30 m ≤ 60 m"),
+        std::wstring(L"抗震等级为抗震墙结构一级."), std::wstring(L"适用的最大高度为60m.")}) {
+    EXPECT_TRUE(text.contains(Unbroken(QString::fromStdWString(expected)))) << ToUtf8(expected) << "\n" << text.toStdString();
+  }
 }
 
 // Inputs changed after "查询": "计算书" queries again, so the sheet's result belongs to them.

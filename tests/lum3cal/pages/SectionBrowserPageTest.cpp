@@ -55,9 +55,9 @@ TEST(SectionBrowserPage, OpensOnTheCatalogue) {
   const QJsonObject list = Shown(run, IDC_SECTION_LIST);
   EXPECT_EQ(QJsonArray({"名称", "类别", "尺寸(mm)", "标准"}), list["columns"].toArray());
   const QJsonArray rows = Rows(run);
-  ASSERT_EQ(401, rows.size());
+  ASSERT_EQ(702, rows.size());
   EXPECT_EQ(Row({"I10", "工字钢", "h=100, b=68, tw=4.5, tf=7.6, r=6.5, r1=3.3", "GB/T 706-2008"}), rows[0].toArray());
-  EXPECT_EQ("HT390x198x6x8", rows[400].toArray()[0].toString());
+  EXPECT_EQ("H1728×552×30×50", rows[701].toArray()[0].toString());
 }
 
 TEST(SectionBrowserPage, NarrowsByNameAndSeriesAndShowsEveryListedValue) {
@@ -66,9 +66,11 @@ TEST(SectionBrowserPage, NarrowsByNameAndSeriesAndShowsEveryListedValue) {
                                           Id(IDC_SECTION_VIEW), "show", Id(IDC_SECTION_RESULT)});
   const QJsonArray rows = Rows(run);
   ASSERT_EQ(2, rows.size());
-  EXPECT_EQ("HW200x200x8x12", rows[0].toArray()[0].toString());
+  // The 2017 name "HW200" finds the two wide-flange sections of 200 mm under their 2024 names.
+  EXPECT_EQ("H200×200×8×12", rows[0].toArray()[0].toString());
+  EXPECT_EQ("H200×204×12×12", rows[1].toArray()[0].toString());
   const QString text = ResultText(run);
-  for (const char* line : {"截面：HW200x200x8x12（HW，GB/T 11263-2017）", "高度 h = 200 mm", "截面面积 A = 63.53 cm²",
+  for (const char* line : {"截面：H200×200×8×12（H，GB/T 11263-2024）", "GB/T 11263-2017 中的名称：HW200×200×8×12。", "高度 h = 200 mm", "截面面积 A = 63.53 cm²",
                            "理论重量 49.9 kg/m", "惯性矩 Ix = 4720 cm⁴", "截面模数 Wx = 472 cm³", "回转半径 iy = 5.02 cm",
                            "外表面积 1.16 m²/m", "按尺寸计算的 A、Ix、Iy、Wx、Wy、ix、iy 与表列值相差均不超过 1%。"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
@@ -128,18 +130,18 @@ TEST(SectionBrowserPage, SectionsPersistAcrossReopeningAndOnlyTheUsersCanBeDelet
   Drive("GJMTXJS", {"pick", Id(IDC_SECTION_SHAPE), "2", "type", Id(IDC_SECTION_NAME), "钢管 A", "type",
                     Id(IDC_SECTION_DIM1), "100", "type", Id(IDC_SECTION_DIM2), "10", "click", Id(IDC_SECTION_ADD)});
   const DriverRun reopened = Drive("GJMTXJS", {"show", Id(IDC_SECTION_LIST)});
-  ASSERT_EQ(402, Rows(reopened).size());
+  ASSERT_EQ(703, Rows(reopened).size());
   EXPECT_EQ(Row({"钢管 A", "圆管", "D=100, t=10", "自定义截面"}), Rows(reopened)[0].toArray());
 
   const DriverRun catalogue =
       Drive("GJMTXJS", {"pick", Id(IDC_SECTION_LIST), "1", "click", Id(IDC_SECTION_DELETE), "show", Id(IDC_SECTION_LIST)});
   EXPECT_EQ(std::vector<QString>{"型钢表中的截面不能删除，只能删除自定义截面。"}, MessageBoxes(catalogue));
-  EXPECT_EQ(402, Rows(catalogue).size());
+  EXPECT_EQ(703, Rows(catalogue).size());
 
   const DriverRun deleted =
       Drive("GJMTXJS", {"pick", Id(IDC_SECTION_LIST), "0", "click", Id(IDC_SECTION_DELETE), "show", Id(IDC_SECTION_LIST)});
-  EXPECT_EQ(401, Rows(deleted).size());
-  EXPECT_EQ(401, Rows(Drive("GJMTXJS", {"show", Id(IDC_SECTION_LIST)})).size());
+  EXPECT_EQ(702, Rows(deleted).size());
+  EXPECT_EQ(702, Rows(Drive("GJMTXJS", {"show", Id(IDC_SECTION_LIST)})).size());
 }
 
 TEST(SectionBrowserPage, RefusesSectionsThatCannotBeAndStoresNothing) {
@@ -164,7 +166,7 @@ TEST(SectionBrowserPage, RefusesSectionsThatCannotBeAndStoresNothing) {
   for (const Refused& c : cases) {
     const DriverRun run = Drive("GJMTXJS", Then(AddSection(c.shape, c.dims), {"show", Id(IDC_SECTION_LIST)}));
     EXPECT_EQ(std::vector<QString>{QString::fromUtf8(c.message)}, MessageBoxes(run)) << c.message;
-    EXPECT_EQ(401, Rows(run).size()) << c.message;
+    EXPECT_EQ(702, Rows(run).size()) << c.message;
   }
   const struct {
     const char* corners;
@@ -178,7 +180,7 @@ TEST(SectionBrowserPage, RefusesSectionsThatCannotBeAndStoresNothing) {
     const DriverRun run = Drive("GJMTXJS", {"pick", Id(IDC_SECTION_SHAPE), "8", "type", Id(IDC_SECTION_POLYGON),
                                             c.corners, "click", Id(IDC_SECTION_ADD), "show", Id(IDC_SECTION_LIST)});
     EXPECT_EQ(std::vector<QString>{QString::fromUtf8(c.message)}, MessageBoxes(run)) << c.message;
-    EXPECT_EQ(401, Rows(run).size()) << c.message;
+    EXPECT_EQ(702, Rows(run).size()) << c.message;
   }
 }
 
@@ -205,7 +207,7 @@ TEST(SectionBrowserPage, HelpPageNamesTheSourcesAndTheLimitsOfTheFormulas) {
   ASSERT_TRUE(page.fileName().endsWith("/help/GJMTXJS.html")) << page.fileName().toStdString();
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(page.readAll());
-  for (const char* phrase : {"GB/T 706-2008", "GB/T 11263-2017", "401", "薄壁开口截面公式", "薄壁闭口截面公式", "精确解",
+  for (const char* phrase : {"GB/T 706-2008", "GB/T 11263-2024", "GB/T 11263-2017", "431", "HN300×150", "薄壁开口截面公式", "薄壁闭口截面公式", "精确解",
                              "级数", "塑性截面模量", "cm⁴"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase;
   }
@@ -245,8 +247,8 @@ TEST(SectionBrowserPage, SelectHandsTheSectionToTheCaller) {
   AfxSetHeadlessDriver(nullptr);
   EXPECT_EQ(IDOK, result);
   EXPECT_FALSE(driver.HasStepsLeft());
-  EXPECT_EQ(0u, item.m_strName.str().rfind(L"HN300", 0)) << ToUtf8(item.m_strName.str());
-  EXPECT_EQ(L"HN", item.m_strShape.str());
+  EXPECT_EQ(L"H300×150×6.5×9", item.m_strName.str());
+  EXPECT_EQ(L"H", item.m_strShape.str());
 }
 
 TEST(SectionBrowserPage, AMissingCatalogueIsReportedAndTheUsersSectionsStillWork) {

@@ -1,0 +1,89 @@
+// The list-view control's rows as its Qt view sees them, in the probe dialog run modally with
+// Qt's own loop: rows added in bulk reach the view, and selecting one works at once.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QTreeView>
+
+#include <mfc/WindowImpl.h>
+
+#include "ProbeDialog.h"
+
+namespace {
+
+constexpr int kRows = 500;
+
+CListCtrl& List(CProbeDlg& dialog) { return *static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_P_LIST)); }
+QTreeView* View(CProbeDlg& dialog) { return qobject_cast<QTreeView*>(mfc::WidgetOf(List(dialog).m_hWnd)); }
+QString ViewText(CProbeDlg& dialog, int row, int column) {
+  const QAbstractItemModel* model = View(dialog)->model();
+  return model->data(model->index(row, column), Qt::DisplayRole).toString();
+}
+
+void Fill(CListCtrl& list) {
+  list.InsertColumn(0, L"名称", LVCFMT_LEFT, 60, 0);
+  list.InsertColumn(1, L"数值", LVCFMT_LEFT, 60, 1);
+  for (int i = 0; i < kRows; ++i) {
+    CString value;
+    value.Format(L"%d", i * i);
+    list.InsertItem(i, L"行");
+    list.SetItemText(i, 1, value);
+  }
+}
+
+// Runs the probe modally: `fill` inside its loop, `check` after the loop has turned once more.
+void RunTwoTurns(const std::function<void(CProbeDlg&)>& fill, const std::function<void(CProbeDlg&)>& check) {
+  UseProbeResources();
+  CProbeDlg dialog;
+  QTimer::singleShot(0, [&] {
+    fill(dialog);
+    QTimer::singleShot(0, [&] {
+      check(dialog);
+      dialog.EndDialog(IDCANCEL);
+    });
+  });
+  dialog.DoModal();
+}
+
+TEST(ListView, RowsFilledInBulkReachTheViewWithTheirTexts) {
+  RunTwoTurns(
+      [](CProbeDlg& d) {
+        Fill(List(d));
+        EXPECT_EQ(List(d).GetItemCount(), kRows) << "the control counts every row at once";
+        EXPECT_EQ(List(d).GetItemText(kRows - 1, 1), CString(L"249001"));
+      },
+      [](CProbeDlg& d) {
+        ASSERT_EQ(View(d)->model()->rowCount(), kRows);
+        EXPECT_EQ(ViewText(d, 0, 0), QStringLiteral("行"));
+        EXPECT_EQ(ViewText(d, 7, 1), QStringLiteral("49"));
+        EXPECT_EQ(ViewText(d, kRows - 1, 1), QStringLiteral("249001"));
+        // A text changed on a row the view shows reaches it too.
+        List(d).SetItemText(7, 1, L"七");
+        EXPECT_EQ(ViewText(d, 7, 1), QStringLiteral("七"));
+        // Emptied and filled again.
+        List(d).DeleteAllItems();
+        EXPECT_EQ(View(d)->model()->rowCount(), 0);
+        List(d).InsertItem(0, L"唯一");
+        EXPECT_EQ(List(d).GetItemCount(), 1);
+      });
+}
+
+TEST(ListView, RowJustAddedCanBeSelectedAtOnce) {
+  RunTwoTurns(
+      [](CProbeDlg& d) {
+        Fill(List(d));
+        List(d).SetItemState(kRows - 2, LVIS_SELECTED, LVIS_SELECTED);
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), kRows - 2);
+        EXPECT_EQ(List(d).GetSelectedCount(), 1u);
+        // A row inserted before the selected one, in the part the view knows, moves it down.
+        List(d).InsertItem(0, L"新");
+        EXPECT_EQ(List(d).GetNextItem(-1, LVNI_SELECTED), kRows - 1);
+      },
+      [](CProbeDlg& d) {
+        EXPECT_EQ(View(d)->model()->rowCount(), kRows + 1);
+        EXPECT_TRUE(View(d)->selectionModel()->isRowSelected(kRows - 1, {}));
+        EXPECT_EQ(ViewText(d, 0, 0), QStringLiteral("新"));
+      });
+}
+
+}  // namespace
