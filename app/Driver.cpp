@@ -34,9 +34,13 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
   StepDriver driver(steps, run.lines, product);
   AfxSetHeadlessDriver(&driver);
   const HINSTANCE resourceHandle = AfxGetResourceHandle();
+  const int saveFailures = CVemoSave::SaveFailures();
   try {
     g_VemoMainInfo.RunCommand(name);
-    if (driver.HasStepsLeft()) {
+    if (CVemoSave::SaveFailures() != saveFailures) {
+      run.exitCode = 1;
+      run.error = "the inputs were not saved: the store could not be written (see the message)";
+    } else if (driver.HasStepsLeft()) {
       run.exitCode = 1;
       run.error = "steps left when the command returned: " + driver.StepsLeft();
     } else if (driver.ShotMissing()) {
@@ -63,7 +67,7 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
 
 bool LoadToolbox(std::string& error) {
   static HINSTANCE module = nullptr;
-  if (!StartHost(error)) return false;
+  StartHost();
   if (module) return true;
   module = LoadModule(error);
   return module != nullptr;

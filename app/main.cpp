@@ -1,5 +1,6 @@
 // vemo: the toolbox host. Without arguments it shows the tool list window; the sub-commands
 // (list, run, shot, book) work without a display.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <orba/EscapedText.h>
 #include <vemo/CVemoMainInfo.h>
 
 #include "AppIdentity.h"
@@ -56,10 +58,15 @@ constexpr const char* kHelp =
     "\n"
     "VEMO_HOME (default ~/.local/share/vemo) holds the store of inputs and the data folder;\n"
     "VEMO_SHARE (default share/vemo beside the program's folder) the shipped data and help.\n"
-    "Exit status: 0 done, 1 a step failed or the toolbox could not start, 2 a usage error or no display.\n";
+    "Exit status: 0 done, 1 a step failed, the inputs could not be saved or the toolbox could not start,\n"
+    "2 a usage error or no display.\n";
+
+// An error line: its texts from outside (steps, file names) escaped, so none reaches the terminal raw.
+void PrintError(const std::string& why) { std::cerr << "vemo: " << EscapedControls(why) << '\n'; }
 
 int UsageError(const std::string& why) {
-  std::cerr << "vemo: " << why << '\n' << kUsage;
+  PrintError(why);
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -101,13 +108,16 @@ int ListTools(bool header) {
 int Report(const DriverRun& run) {
   for (const std::string& line : run.lines) std::cout << line << '\n';
   std::cout.flush();
-  if (run.exitCode != 0) std::cerr << "vemo: " << run.error << '\n';
+  if (run.exitCode != 0) PrintError(run.error);
   return run.exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file size limit fails (EFBIG) and is reported like any failed write,
+  // instead of ending the program half way.
+  signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kHelp;
@@ -145,7 +155,7 @@ int main(int argc, char** argv) {
 
   std::string error;
   if (!LoadToolbox(error)) {
-    std::cerr << "vemo: " << error << '\n';
+    PrintError(error);
     return 1;
   }
   if (!headless) {

@@ -212,11 +212,16 @@ TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
   }
 }
 
-TEST(Application, ADataFolderThatCannotBeMadeIsReported) {
+// A data folder that cannot be made concerns the tools that read its files only.
+TEST(Application, ADataFolderThatCannotBeMadeIsReportedByTheToolThatNeedsIt) {
   std::ofstream(TestHome() + "data") << "a file where the data folder should be";
   std::string output;
-  EXPECT_NE(RunVemo("list", output), 0);
-  EXPECT_NE(output.find("data"), std::string::npos) << output;
+  EXPECT_EQ(RunVemo("list", output), 0) << output;
+  output.clear();
+  EXPECT_EQ(RunVemo("run NCHF type 559 3 ok", output), 0) << output;
+  output.clear();
+  RunVemo("run SHFLD", output);
+  EXPECT_NE(output.find("无法建立数据文件夹 " + TestHome() + "data/"), std::string::npos) << output;
 }
 
 }  // namespace
