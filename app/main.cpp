@@ -16,6 +16,7 @@
 #include <orba/EscapedText.h>
 #include <vemo/CVemoMainInfo.h>
 
+#include "AppIdentity.h"
 #include "Driver.h"
 #include "ProjectCommand.h"
 #include "QtTranslation.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
+  SetApplicationIdentity();
   if (!headless && !platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen"))
     return NoDisplay("the display cannot be reached");
   // Qt takes the user's locale; numbers are written and read with a decimal point whatever it is.
