@@ -1,5 +1,6 @@
 #include "CQuarnEquation3Param.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "QuarnPolynomial.h"
@@ -73,9 +74,9 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // their rounding, and SettleRoots decides from the cubic itself whether two or three of them
   // are one multiple root.
   CComplex roots[3];
-  // p, q and Delta once (CalcDelta's formula), for the monic z.
-  double p = CalcP(1, z[1], z[2]);
-  double q = CalcQ(1, z[1], z[2], z[3]);
+  // p, q and Delta once, by CalcP's, CalcQ's and CalcDelta's formulas for the monic z (a = 1).
+  double p = z[2] - (z[1] * z[1]) / 3;
+  double q = z[3] + ((z[1] * z[1] * z[1] * 2) / 27 - (z[1] * z[2]) / 3);
   double delta = (p / 3) * (p / 3) * (p / 3) + (q * 0.5) * (q * 0.5);
   if (delta > 0) {
     SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
@@ -94,7 +95,7 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   } else {
     double t[3];
     CardanoPolar(p, q, delta).Roots(t);
-    double s = Shift(1, z[1]);
+    double s = z[1] / 3;
     roots[0] = CComplex(t[0] - s, 0);
     roots[1] = CComplex(t[1] - s, 0);
     roots[2] = CComplex(t[2] - s, 0);
@@ -122,8 +123,8 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // The polar form's order, from the roots themselves: k = 0 gives the largest root
   // 2 rho cos(theta/3) (theta/3 in [0, pi/3]), k = 1 the smallest, k = -1 the middle one. So
   // neither rounding near a tie nor a root found by the search reorders them.
-  double largest = std::fmax(roots[0].Real, std::fmax(roots[1].Real, roots[2].Real));
-  double smallest = std::fmin(roots[0].Real, std::fmin(roots[1].Real, roots[2].Real));
+  double largest = std::max({roots[0].Real, roots[1].Real, roots[2].Real});
+  double smallest = std::min({roots[0].Real, roots[1].Real, roots[2].Real});
   X1 = largest;
   X2 = smallest;
   // The three are distinct here: equal ones were a multiple root.

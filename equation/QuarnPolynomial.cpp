@@ -28,10 +28,18 @@ const double SPLIT_WIDTH_LIMIT = 1e-2;
 
 namespace {
 
-// ilogb(x), from the bits where x is a normal double.
-int BinaryExponent(double x) {
-  if (!std::isnormal(x)) return std::ilogb(x);
-  return static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7ff) - 1023;
+// ceil(a / i) for the degrees i = 1 .. 4, by constant divisors (a division by a variable is slow).
+int CeilDivide(int a, int i) {
+  switch (i) {
+    case 1:
+      return a;
+    case 2:
+      return a > 0 ? (a + 1) / 2 : a / 2;
+    case 3:
+      return a > 0 ? (a + 2) / 3 : a / 3;
+    default:
+      return a > 0 ? (a + 3) / 4 : a / 4;
+  }
 }
 
 // The exponent of sigma from the quotient c_i / c_0 = quotient * 2^quotientExponent.
@@ -44,7 +52,7 @@ int RootScaleExponent(const double* quotient, const int* quotientExponent, int n
     if (quotient[i] == 0 || !std::isfinite(quotient[i])) continue;
     // ceil((ilogb + 1) / i): |c_i| < 2^(i e), so |c_i|^(1/i) < 2^e.
     int log = BinaryExponent(quotient[i]) + quotientExponent[i] + 1;
-    int root = log > 0 ? (log + i - 1) / i : log / i;
+    int root = CeilDivide(log, i);
     if (first || root > exponent) exponent = root;
     first = false;
   }

@@ -3,6 +3,7 @@
 // computed roots into real roots with their multiplicities.
 #pragma once
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "CComplex.h"
@@ -22,6 +23,12 @@ const double QUARN_MULTIPLE_ROOT_ROUNDINGS = 64;
 // substitution is exact in binary (no rounding), so every later tolerance is relative to the
 // equation's own scale.
 int NormaliseRootScale(double* coef, int n);
+
+// ilogb(x), from the bits where x is a normal double (cheaper than ilogb).
+inline int BinaryExponent(double x) {
+  if (!std::isnormal(x)) return std::ilogb(x);
+  return static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7ff) - 1023;
+}
 
 // 2^e for |e| < 1000, from the bits (cheaper than ldexp).
 inline double PowerOfTwo(int e) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + e) << 52); }

@@ -1,5 +1,6 @@
 #include "QuarnRootCheck.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -403,8 +404,8 @@ int SecureRoots(const double* coef, const double* z, int n, int exponent, CCompl
   // Back to x, by a power of two: exact.
   if (refined) {
     double largest = 0;
-    for (int i = 0; i < n; i++) largest = std::fmax(largest, std::fabs(refinedDouble[i]));
-    if (exponent > -900 && exponent < 900 && (largest == 0 || std::ilogb(largest) + exponent < DBL_MAX_EXP - 1)) {
+    for (int i = 0; i < n; i++) largest = std::max(largest, std::fabs(refinedDouble[i]));
+    if (exponent > -900 && exponent < 900 && (largest == 0 || BinaryExponent(largest) + exponent < DBL_MAX_EXP - 1)) {
       double factor = PowerOfTwo(exponent);
       for (int i = 0; i < n; i++) {
         double re = roots[i].Imag == 0 ? refinedDouble[i] : roots[i].Real;
