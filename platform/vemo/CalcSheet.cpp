@@ -24,6 +24,7 @@
 
 #include <mfc/HeadlessDriver.h>
 #include <mfc/MessageBox.h>
+#include <mfc/ScreenFit.h>
 
 namespace {
 
@@ -274,7 +275,7 @@ void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent) {
   const QString title = ToQt(sheet.GetTitle());
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("计算书 - ") + title);
-  dialog.resize(700, 760);
+  dialog.resize(mfc::SizeWithinScreen(&dialog, QSize(700, 760)));
   auto* preview = new QTextBrowser(&dialog);
   {
     WaitCursor wait;
