@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <filesystem>
 
 #include <mfc/HeadlessDriver.h>
@@ -34,9 +36,13 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
   StepDriver driver(steps, run.lines, product);
   AfxSetHeadlessDriver(&driver);
   const HINSTANCE resourceHandle = AfxGetResourceHandle();
+  const int saveFailures = CVemoSave::SaveFailures();
   try {
     g_VemoMainInfo.RunCommand(name);
-    if (driver.HasStepsLeft()) {
+    if (CVemoSave::SaveFailures() != saveFailures) {
+      run.exitCode = 1;
+      run.error = "the inputs were not saved: the store could not be written (see the message)";
+    } else if (driver.HasStepsLeft()) {
       run.exitCode = 1;
       run.error = "steps left when the command returned: " + driver.StepsLeft();
     } else if (driver.ShotMissing()) {
@@ -63,7 +69,7 @@ DriverRun Run(const std::string& command, const std::vector<std::string>& steps,
 
 bool LoadToolbox(std::string& error) {
   static HINSTANCE module = nullptr;
-  if (!StartHost(error)) return false;
+  StartHost();
   if (module) return true;
   module = LoadModule(error);
   return module != nullptr;
@@ -76,7 +82,18 @@ DriverRun RunShot(const std::string& command, const std::string& pngFile, const 
   return Run(command, steps, DriverProduct{pngFile, {}});
 }
 
-DriverRun RunBook(const std::string& command, const std::string& pdfFile, const std::vector<std::string>& steps) {
-  if (pdfFile.empty()) return DriverRun{2, {}, "no file name given for the calculation sheet"};
-  return Run(command, steps, DriverProduct{{}, pdfFile});
+DriverRun RunBook(const std::string& command, const std::string& sheetFile, const std::vector<std::string>& steps,
+                  bool json) {
+  if (sheetFile.empty()) return DriverRun{2, {}, "no file name given for the calculation sheet"};
+  if (!IsSheetFileName(sheetFile)) return DriverRun{2, {}, "the sheet's file name ends neither in .pdf nor in .odt"};
+  DriverRun run = Run(command, steps, DriverProduct{{}, sheetFile, json});
+  if (run.exitCode != 0) return run;
+  if (!json) run.lines.clear();
+  run.lines.push_back(QJsonDocument(QJsonObject{{"wrote", QString::fromStdString(sheetFile)}}).toJson(QJsonDocument::Compact).toStdString());
+  return run;
+}
+
+bool IsSheetFileName(const std::string& file) {
+  const QString name = QString::fromStdString(file);
+  return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) || name.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive);
 }

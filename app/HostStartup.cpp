@@ -5,11 +5,7 @@
 #include <mfc/Module.h>
 #include <orba/OrbaPath.h>
 
-bool StartHost(std::string& error) {
-  gKel_GetOrbaPath(ORBA_PATH_DATA);
-  error = OrbaPathError();
-  return error.empty();
-}
+void StartHost() { gKel_GetOrbaPath(ORBA_PATH_DATA); }
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <mfc/WinTypes.h>
 
-// Prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays). The store opens at
-// its first use, where a failure or a damaged store set aside is shown to the user.
-bool StartHost(std::string& error);
+// Prepares the data folder of $VEMO_HOME (idempotent while VEMO_HOME stays). A shipped file that
+// could not be copied there concerns only the tools that open it, which say so; the store opens
+// at its first use, where a failure or a damaged store set aside is shown to the user.
+void StartHost();
 // The API release the host speaks, as a module's acrxGetApiVersion reports it.
 constexpr int kHostApiVersion = 0x120000;
 

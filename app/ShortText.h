@@ -2,5 +2,6 @@
 #pragma once
 #include <string>
 
-// At most 80 bytes, cut at a UTF-8 character boundary, with the number of bytes left out.
+// At most 80 bytes, cut at a UTF-8 character boundary, with the number of bytes left out; its
+// control characters escaped (EscapedControls).
 std::string Shortened(const std::string& text);

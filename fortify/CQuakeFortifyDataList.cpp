@@ -58,27 +58,31 @@ void ShowFailure(LPCTSTR text, LPCTSTR reason = nullptr) {
 }
 
 // The file must exist and be writable (its header is written back); the cause is named in the
-// words a user acts on.
+// words a user acts on, and when the data folder could not be seeded, the seeding's reason.
 void ShowOpenFailure(LPCTSTR text, int nOpenError) {
+  const std::string seedError = nOpenError != 0 ? OrbaSeedError("QuakeFortify.dat") : "";
+  const auto show = [&](const CString& reason) {
+    ShowFailure(text, (seedError.empty() ? reason : reason + L"\r\n" + FromUtf8(seedError).c_str()).GetString());
+  };
   switch (nOpenError) {
     case 0:
       ShowFailure(text);
       return;
     case kNotRegularFile:
-      ShowFailure(text, L"不是普通文件（符号链接、管道、设备或文件夹），未打开。");
+      show(L"不是普通文件（符号链接、管道、设备或文件夹），未打开。");
       return;
     case ENOENT:
-      ShowFailure(text, L"不存在。");
+      show(L"不存在。");
       return;
     case EACCES:
     case EPERM:
-      ShowFailure(text, L"不可读写（没有权限），未打开。");
+      show(L"不可读写（没有权限），未打开。");
       return;
     case EROFS:
-      ShowFailure(text, L"所在的文件系统只读，未打开。");
+      show(L"所在的文件系统只读，未打开。");
       return;
   }
-  ShowFailure(text, CString(L"无法打开：") + FromUtf8(std::strerror(nOpenError)));
+  show(CString(L"无法打开：") + FromUtf8(std::strerror(nOpenError)).c_str());
 }
 
 BOOL ReadBlock(FILE* pFile, BYTE* pBytes, size_t size) { return std::fread(pBytes, 1, size, pFile) == size; }

@@ -1,6 +1,7 @@
 #include "CToolsQuakeFortifyDlg.h"
 
 #include <cwchar>
+#include <utility>
 
 #include <vemo/TextConvert.h>
 
@@ -34,7 +35,7 @@ BEGIN_MESSAGE_MAP(CToolsQuakeFortifyDlg, CVemoCaltDlg)
 END_MESSAGE_MAP()
 
 CToolsQuakeFortifyDlg::CToolsQuakeFortifyDlg(CWnd* pParent)
-    : CVemoCaltDlg(IDD_TOOLS_QUAKEFORTIFY, pParent), m_bSelectMode(0), m_bKeepTexts(0), m_bReverting(FALSE) {}
+    : CVemoCaltDlg(IDD_TOOLS_QUAKEFORTIFY, pParent), m_bSelectMode(0), m_bKeepTexts(0) {}
 
 void CToolsQuakeFortifyDlg::DoDataExchange(CDataExchange* pDX) {
   CVemoCaltDlg::DoDataExchange(pDX);
@@ -68,7 +69,6 @@ BOOL CToolsQuakeFortifyDlg::OnInitDialog() {
     CVemoDlg::SetWindowTextW(L"选择抗震设防参数");
   }
 
-  // From Head again: a last query that found nothing has been forgotten by the fallback.
   m_ProvinceCombo.SetWindowText(m_Data.Head.LastProvince);
   m_CityCombo.SetWindowText(m_Data.Head.LastCity);
   m_DistrictCombo.SetWindowText(m_Data.Head.LastDistrict);
@@ -108,9 +108,9 @@ void CToolsQuakeFortifyDlg::FillCityList(const CString& strProvince) {
 void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
   CString strProvince, strCity, strDistrict;
   if (fromBoxes) {
-    m_ProvinceCombo.GetWindowText(strProvince);
-    m_CityCombo.GetWindowText(strCity);
-    m_DistrictCombo.GetWindowText(strDistrict);
+    strProvince = GetBoxText(m_ProvinceCombo);
+    strCity = GetBoxText(m_CityCombo);
+    strDistrict = GetBoxText(m_DistrictCombo);
   } else {
     strProvince = m_Data.Head.LastProvince;
     strCity = m_Data.Head.LastCity;
@@ -141,42 +141,16 @@ void CToolsQuakeFortifyDlg::RefreshList(int fromBoxes) {
     if (bAccept) AddDataToList(pData, n++);
   }
 
-  // Nothing found: back to the texts of the last save. The reverted queries may find nothing
-  // again (an empty town list), and the message box takes the focus from a box whose
-  // kill-focus handler queries once more: while reverting, no query reverts again.
-  if (n == 0 && !m_bReverting) {
-    m_bReverting = TRUE;
-    // A remembered query that finds nothing is not put back into the boxes.
-    if (!fromBoxes) ForgetQuery();
-    RevertQuery(m_strSavedProvince, m_strSavedCity, m_strSavedDistrict);
-    // The last save's query finds nothing either: start from the empty query, so that
-    // neither it nor the remembered one comes back.
-    if (m_ResultList.GetItemCount() == 0) {
-      ForgetQuery();
-      RevertQuery(L"", L"", L"");
-    }
+  // Nothing found: the texts and choices stay for the user to correct, the list stays empty.
+  // The message comes once for a query: not again when the same query runs once more, as when
+  // the focus leaves a box unchanged (the message box itself takes it from one).
+  const CString strQuery = strProvince + L"\n" + strCity + L"\n" + strDistrict;
+  if (n > 0) {
+    m_strUnfoundQuery.Empty();
+  } else if (strQuery != m_strUnfoundQuery) {
+    m_strUnfoundQuery = strQuery;
     AfxMessageBox(L"没有此项数据！", MB_OK);
-    m_bReverting = FALSE;
   }
-}
-
-void CToolsQuakeFortifyDlg::RevertQuery(const CString& strProvince, const CString& strCity,
-                                        const CString& strDistrict) {
-  m_ProvinceCombo.SetWindowText(strProvince);
-  m_CityCombo.SetWindowText(strCity);
-  m_DistrictCombo.SetWindowText(strDistrict);
-  OnKillfocusProvince();
-  OnKillfocusCity();
-  RefreshList(1);
-}
-
-void CToolsQuakeFortifyDlg::ForgetQuery() {
-  SetFortifyText(m_Data.Head.LastProvince, L"");
-  SetFortifyText(m_Data.Head.LastCity, L"");
-  SetFortifyText(m_Data.Head.LastDistrict, L"");
-  m_strSavedProvince.Empty();
-  m_strSavedCity.Empty();
-  m_strSavedDistrict.Empty();
 }
 
 void CToolsQuakeFortifyDlg::AddDataToList(const QuakeFortifyData* pData, int nRow) {
@@ -222,8 +196,7 @@ void CToolsQuakeFortifyDlg::OnSelchangeDistrict() {
 }
 
 void CToolsQuakeFortifyDlg::OnKillfocusProvince() {
-  CString strProvince;
-  m_ProvinceCombo.GetWindowText(strProvince);
+  const CString strProvince = GetBoxText(m_ProvinceCombo);
   m_CityCombo.ResetContent();
   m_DistrictCombo.ResetContent();
   AddCitiesOf(strProvince);
@@ -238,8 +211,7 @@ void CToolsQuakeFortifyDlg::OnKillfocusProvince() {
 }
 
 void CToolsQuakeFortifyDlg::OnKillfocusCity() {
-  CString strCity;
-  m_CityCombo.GetWindowText(strCity);
+  const CString strCity = GetBoxText(m_CityCombo);
   m_DistrictCombo.ResetContent();
   if (!strCity.IsEmpty()) AddDistrictsOf(strCity);
   m_DistrictCombo.SetWindowText(L"");
@@ -421,4 +393,26 @@ void CToolsQuakeFortifyDlg::AddDistrictsOf(const CString& strCity) {
 // an item already listed is not added.
 void CToolsQuakeFortifyDlg::AddCityUnlessListed(LPCTSTR city) {
   if (m_CityCombo.FindString(-1, city) == CB_ERR) m_CityCombo.AddString(city);
+}
+
+// A text that is no town's name in the box's field but begins exactly one of the box's items
+// takes that item ("四川" gives "四川省"); the box then shows it.
+CString CToolsQuakeFortifyDlg::GetBoxText(CComboBox& combo) {
+  CString strText;
+  combo.GetWindowText(strText);
+  if (strText.IsEmpty() || IsTownName(combo, strText)) return strText;
+  const int nItem = combo.FindString(-1, strText);
+  if (nItem == CB_ERR || combo.FindString(nItem, strText) != nItem) return strText;
+  combo.GetLBText(nItem, strText);
+  strText.Trim();
+  combo.SetWindowText(strText);
+  return strText;
+}
+
+BOOL CToolsQuakeFortifyDlg::IsTownName(const CComboBox& combo, const CString& strText) const {
+  for (const QuakeFortifyData* pData = m_Data.pFirst; pData; pData = pData->pNext) {
+    LPCTSTR name = &combo == &m_ProvinceCombo ? pData->Province : &combo == &m_CityCombo ? pData->City : pData->District;
+    if (strText == name) return TRUE;
+  }
+  return FALSE;
 }

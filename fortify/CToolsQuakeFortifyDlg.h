@@ -44,7 +44,7 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   CListCtrl m_ResultList;
   CQuakeFortifyDataList m_Data;
   int m_bKeepTexts;
-  CString m_strSavedProvince;
+  CString m_strSavedProvince;  // the box texts of the last save, trimmed
   CString m_strSavedCity;
   CString m_strSavedDistrict;
 
@@ -57,10 +57,11 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   // Adds to the district box the District of every record of the city, once per record.
   void AddDistrictsOf(const CString& strCity);
   void AddCityUnlessListed(LPCTSTR city);
-  // Puts the texts into the boxes, rebuilds the city and district lists and queries.
-  void RevertQuery(const CString& strProvince, const CString& strCity, const CString& strDistrict);
-  // Empties the remembered query in Head and the texts of the last save.
-  void ForgetQuery();
+  // The box's edit text, completed to the one item it begins.
+  CString GetBoxText(CComboBox& combo);
+  // Whether a town has the text in the box's field (the city box lists no name that begins an
+  // item listed before it).
+  BOOL IsTownName(const CComboBox& combo, const CString& strText) const;
   template <size_t N>
   static void RememberText(wchar_t (&field)[N], const CString& strText);
   // The calculation-book record of the query (outside select mode, when the host saves the page).
@@ -73,7 +74,7 @@ class CToolsQuakeFortifyDlg : public CVemoCaltDlg {
   // The calculation lists the towns one by one up to this many; beyond, it points to the list.
   static const int SHEET_TOWNS_LISTED = 50;
 
-  BOOL m_bReverting;  // a query that found nothing is being put back to the last save
+  CString m_strUnfoundQuery;  // the query last reported as finding nothing, its texts joined
 
   DECLARE_MESSAGE_MAP()
 };

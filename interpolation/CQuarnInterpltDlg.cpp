@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CQuarnInterpltDlg, CVemoCaltDlg)
   ON_EN_KILLFOCUS(IDC_EDIT_Y1, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_EN_KILLFOCUS(IDC_EDIT_Y2, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_EN_KILLFOCUS(IDC_EDIT_X1, CQuarnInterpltDlg::OnKillfocusPoint)
+  ON_EN_KILLFOCUS(IDC_EDIT_X2, CQuarnInterpltDlg::OnKillfocusPoint)
   ON_WM_PAINT()
   ON_WM_HELPINFO()
 END_MESSAGE_MAP()
@@ -58,6 +59,7 @@ void CQuarnInterpltDlg::LoadDataFromParam(CVemoParam* pParam) {
   m_dY = pInterpltParam->dDepthInEarth;
   m_bShowY = pInterpltParam->HasResult();
   UpdateData(FALSE);
+  m_strYInputs = GetInputTexts();
 }
 
 // The points and X go over with the result a silent interpolation gives for them; m_dY is not read.
@@ -110,11 +112,30 @@ void CQuarnInterpltDlg::OnKillfocusX() {
   if (m_dY2 < -kInputLimit) m_dY2 = -kInputLimit;
   if (m_dY2 > kInputLimit) m_dY2 = kInputLimit;
   UpdateData(FALSE);
+  HideStaleY();
   SaveAllData();
   g_bCheckingX = 0;
 }
 
-void CQuarnInterpltDlg::OnKillfocusPoint() {}
+void CQuarnInterpltDlg::OnKillfocusPoint() { HideStaleY(); }
+
+CString CQuarnInterpltDlg::GetInputTexts() const {
+  CString texts;
+  for (int nIDC : {IDC_EDIT_X1, IDC_EDIT_Y1, IDC_EDIT_X2, IDC_EDIT_Y2, IDC_EDIT_X}) {
+    CString text;
+    GetDlgItemText(nIDC, text);
+    texts += text + L"\n";
+  }
+  return texts;
+}
+
+// The layer sends no notice while a text is typed: an input left with another text than Y was
+// calculated from takes Y's number away until the next calculation.
+void CQuarnInterpltDlg::HideStaleY() {
+  if (!m_bShowY || GetInputTexts() == m_strYInputs) return;
+  m_bShowY = FALSE;
+  SetDlgItemText(IDC_EDIT_Y, L"");
+}
 
 BOOL CQuarnInterpltDlg::OnHelpInfo(HELPINFO* /*pHelpInfo*/) {
   AdsHelp(L"Orba.chm", L"NCHF", 0);

@@ -27,6 +27,8 @@ class CQuarnInterpltDlg : public CVemoCaltDlg {
   CBitmap m_bmpLine;
   // Whether m_dY is a result the edit shows; after a refused calculation it shows no number.
   BOOL m_bShowY;
+  // The texts of the five inputs when Y was shown.
+  CString m_strYInputs;
 
  protected:
   afx_msg void OnKillfocusX();
@@ -35,4 +37,8 @@ class CQuarnInterpltDlg : public CVemoCaltDlg {
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
   DECLARE_MESSAGE_MAP()
+
+ private:
+  CString GetInputTexts() const;
+  void HideStaleY();
 };

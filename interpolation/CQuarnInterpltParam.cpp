@@ -106,7 +106,7 @@ int CQuarnInterpltParam::BuildWordC() { return TRUE; }
 // The host's record, then the sheet's basis and the formula with the numbers substituted.
 void CQuarnInterpltParam::GetListData() {
   CVemoParam::GetListData();
-  g_VemoMainInfo.SetCurCmdBasis(L"线性内插：Y 取过 (X1, Y1)、(X2, Y2) 两点的直线上横坐标为 X 处的值");
+  g_VemoMainInfo.SetCurCmdBasis(L"两点间线性内插，Y 为过 (X1, Y1)、(X2, Y2) 两点的直线在横坐标 X 处的纵坐标");
   g_VemoMainInfo.SetCurCmdCalcInfo(GetCalcText());
   g_VemoMainInfo.SetCurCmdBPrint(1);
 }

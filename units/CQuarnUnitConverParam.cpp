@@ -215,8 +215,8 @@ void CQuarnUnitConverParam::GetListData() {
   g_VemoMainInfo.SetCurCmdLoadInfo(L"");
   g_VemoMainInfo.SetCurCmdResultInfo(L"");
   g_VemoMainInfo.SetCurCmdBasis(
-      L"换算系数按单位的定义：1 英寸 = 25.4 毫米，1 英尺 = 12 英寸 = 0.3048 米，1 英里 = 5280 英尺 = 1609.344 米，"
-      L"面积、体积单位为其平方、立方，1 公顷 = 10000 平方米；1 夸脱（英制）= 1.1365225 升，1 品脱 = 1/2 夸脱");
+      L"换算系数由单位的定义算得，1 英寸 = 25.4 毫米，1 英尺 = 12 英寸 = 0.3048 米，1 英里 = 5280 英尺 = 1609.344 米，"
+      L"面积、体积单位为其平方、立方，1 公顷 = 10000 平方米；英制容量 1 夸脱 = 1.1365225 升，1 品脱 = 1/2 夸脱");
   CString calc;
   for (int nFamily = 0; nFamily < FAMILY_COUNT; ++nFamily) {
     const CString row = GetConversionText(nFamily);

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <mfc/CString.h>
+#include <orba/EscapedText.h>
+#include <orba/ShippedFile.h>
 
 namespace {
 
@@ -66,10 +68,15 @@ bool ParseNumber(const std::string& text, double& value) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
-// A text of the file, cut short for a message.
+// A text of the file, cut short and its control characters escaped for a message.
 std::wstring Quoted(const std::wstring& wide) {
   constexpr size_t kShown = 40;
-  return L"“" + (wide.size() > kShown ? wide.substr(0, kShown) + L"…" : wide) + L"”";
+  const bool cut = wide.size() > kShown;
+  return L"“" + EscapedControls(cut ? wide.substr(0, kShown) : wide) + (cut ? L"…" : L"") + L"”";
+}
+
+bool HasControlCharacter(const std::string& line) {
+  return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 // Sets fault to "file 第 n 行：what" (line 0: the whole file) and returns false.
@@ -109,14 +116,12 @@ void AddFormerNames(const std::vector<CatalogueSection>& former, std::vector<Cat
 }
 
 // The table's sections, or its fault.
-bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, std::vector<CatalogueSection>& sections,
+bool ReadTable(const std::filesystem::path& folder, const CatalogueTable& table, std::vector<CatalogueSection>& sections,
                std::wstring& fault) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return Fail(fault, table.file, 0, L"文件不存在。");
-  if (!std::filesystem::is_regular_file(path, ec)) return Fail(fault, table.file, 0, L"不是普通文件。");
-  if (std::filesystem::file_size(path, ec) > kMaxFileSize) return Fail(fault, table.file, 0, L"文件过大。");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(fault, table.file, 0, L"无法打开。");
+  std::string bytes;
+  if (const std::wstring why = ReadShippedFile(folder / table.file, folder, kMaxFileSize, bytes); !why.empty())
+    return Fail(fault, table.file, 0, why);
+  std::istringstream in(bytes);
 
   std::string line;
   size_t lineNumber = 0;
@@ -128,6 +133,8 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty()) continue;
+    if (HasControlCharacter(line))
+      return Fail(fault, table.file, lineNumber, L"含有控制字符：" + Quoted(FromUtf8(line)) + L"。");
     const std::vector<std::string> fields = SplitFields(line);
     if (headers.empty()) {
       headers = fields;
@@ -167,7 +174,6 @@ bool ReadTable(const std::filesystem::path& path, const CatalogueTable& table, s
     }
     sections.push_back(std::move(section));
   }
-  if (in.bad()) return Fail(fault, table.file, lineNumber, L"读取失败。");
   if (sections.empty()) return Fail(fault, table.file, 0, L"没有截面。");
   return true;
 }
@@ -236,7 +242,7 @@ void SectionCatalogue::Load(const std::wstring& folder, std::vector<std::wstring
   for (const CatalogueTable& table : kTables) {
     std::vector<CatalogueSection> sections;
     std::wstring fault;
-    if (!ReadTable(std::filesystem::path(folder) / table.file, table, sections, fault)) {
+    if (!ReadTable(std::filesystem::path(folder), table, sections, fault)) {
       errors.push_back(fault);
     } else if (table.formerNames) {
       AddFormerNames(sections, m_sections);

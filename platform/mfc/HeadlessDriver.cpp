@@ -11,22 +11,28 @@ CHeadlessDriver* AfxGetHeadlessDriver() { return g_driver; }
 
 std::string AfxJsonString(const std::wstring& text) {
   std::string out = "\"";
-  for (char ch : ToUtf8(text)) {
+  std::wstring plain;  // the characters since the last escaped one
+  const auto escape = [&](const char* escaped) {
+    out += ToUtf8(plain) + escaped;
+    plain.clear();
+  };
+  for (wchar_t ch : text) {
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case L'"': escape("\\\""); break;
+      case L'\\': escape("\\\\"); break;
+      case L'\n': escape("\\n"); break;
+      case L'\r': escape("\\r"); break;
+      case L'\t': escape("\\t"); break;
       default:
-        if (static_cast<unsigned char>(ch) < 0x20) {
+        // Every other control character (C0, DEL, C1) escaped: none reaches a terminal.
+        if ((ch >= 0 && ch < 0x20) || (ch >= 0x7F && ch <= 0x9F)) {
           char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
-          out += buf;
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(ch));
+          escape(buf);
         } else {
-          out += ch;
+          plain += ch;
         }
     }
   }
-  return out + "\"";
+  return out + ToUtf8(plain) + "\"";
 }

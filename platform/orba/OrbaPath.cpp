@@ -1,6 +1,7 @@
 #include "OrbaPath.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,15 +10,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <system_error>
 #include <utility>
+
+#include "ShippedFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string g_lastError;
+// Why the last preparation of the data folder failed: for all files, and file by file.
+std::string g_folderError;
+std::map<std::string, std::string> g_seedErrors;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -52,18 +58,18 @@ fs::path ShareFolder() {
 std::string Cause(int error) {
   switch (error) {
     case ENOSPC:
-      return "the disk is full";
+      return "磁盘已满。";
     case EDQUOT:
-      return "the disk quota is used up";
+      return "磁盘配额已用完。";
     case EFBIG:
-      return "the file would exceed the allowed file size";
+      return "文件超出了允许的大小。";
     case EACCES:
     case EPERM:
-      return "the folder is not writable";
+      return "文件夹不可写。";
     case EROFS:
-      return "the folder lies on a read-only file system";
+      return "文件夹所在的文件系统只读。";
   }
-  return std::strerror(error);
+  return std::string(std::strerror(error)) + "。";
 }
 
 // A file descriptor closed when it goes out of scope.
@@ -83,32 +89,15 @@ class FileDescriptor {
   int m_fd;
 };
 
-// Reads a shipped file whole into bytes; returns why it could not, or an empty text.
-std::string ReadShipped(const fs::path& file, std::string& bytes) {
-  FileDescriptor fd(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return std::strerror(errno);
-  struct stat status {};
-  if (fstat(fd.Get(), &status) != 0) return std::strerror(errno);
-  if (!S_ISREG(status.st_mode)) return "not a regular file";
-  bytes.clear();
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = read(fd.Get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::strerror(errno);
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  if (bytes.size() != static_cast<size_t>(status.st_size))
-    return "read " + std::to_string(bytes.size()) + " of its " + std::to_string(status.st_size) + " bytes";
-  return "";
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     done += static_cast<size_t>(n);
   }
   return true;
@@ -126,6 +115,12 @@ bool HoldsExactly(int fd, const std::string& bytes) {
   return done == bytes.size() && read.compare(0, done, bytes) == 0;
 }
 
+// The temporary name of a seed: hidden, with the seeding process's id in it.
+constexpr const char* kSeedMark = ".seed-";
+std::string SeedName(const fs::path& target, unsigned number) {
+  return "." + target.filename().string() + kSeedMark + std::to_string(getpid()) + "-" + std::to_string(number);
+}
+
 // Writes bytes into a new temporary file beside target, checks it and links it in as target; the
 // temporary name goes in every case, so a failed seed leaves nothing behind. A target that
 // appeared meanwhile (another process seeding, the user) is kept.
@@ -134,41 +129,64 @@ std::string PlaceSeed(const std::string& bytes, const fs::path& target) {
   std::string temporary;
   int created = -1;
   for (int attempt = 0; created < 0 && attempt < 8; ++attempt) {
-    temporary = (target.parent_path() / ("." + target.filename().string() + ".seed-" + std::to_string(getpid()) +
-                                         "-" + std::to_string(random())))
-                    .string();
+    temporary = (target.parent_path() / SeedName(target, random())).string();
     created = open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (created < 0 && errno != EEXIST) return Cause(errno);
   }
-  if (created < 0) return "no free temporary name";
+  if (created < 0) return "没有空闲的临时文件名。";
   FileDescriptor fd(created);
   std::string why;
   if (!WriteAll(fd.Get(), bytes) || fsync(fd.Get()) != 0) why = Cause(errno);
-  else if (!HoldsExactly(fd.Get(), bytes)) why = "the copy does not read back as the shipped file";
+  else if (!HoldsExactly(fd.Get(), bytes)) why = "复制的文件读回来与安装的文件不同。";
   else if (!fd.Close()) why = Cause(errno);
   else if (link(temporary.c_str(), target.c_str()) != 0 && errno != EEXIST) why = Cause(errno);
   unlink(temporary.c_str());
   return why;
 }
 
+// The process id in a seed's temporary name, or 0 when name is none.
+pid_t SeedingProcess(const std::string& name) {
+  const size_t mark = name.rfind(kSeedMark);
+  if (name.empty() || name[0] != '.' || mark == std::string::npos) return 0;
+  const std::string rest = name.substr(mark + std::strlen(kSeedMark));
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos) return 0;
+  return static_cast<pid_t>(std::strtol(rest.substr(0, dash).c_str(), nullptr, 10));
+}
+
+// Removes the temporary files of seeds whose process is gone (killed half way).
+void RemoveStaleSeeds(const fs::path& data) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data, error)) {
+    const pid_t process = SeedingProcess(entry.path().filename().string());
+    if (process > 0 && kill(process, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+  }
+}
+
+// Larger shipped files are no data of ours.
+constexpr std::uintmax_t kMaxSeedBytes = 64u << 20;
+
 // Creates the data folder and copies every shipped file it lacks; a user's file is never replaced.
-// Returns why it failed, or an empty text.
-std::string PrepareDataFolder(const fs::path& data, const fs::path& share) {
+// Each file that could not be copied gets its reason in failures; returns a reason that concerns
+// every file (the folders), or an empty text.
+std::string PrepareDataFolder(const fs::path& data, const fs::path& share, std::map<std::string, std::string>& failures) {
   std::error_code error;
   fs::create_directories(data, error);
-  if (error) return "cannot create the data folder " + FolderText(data) + ": " + Cause(error.value());
+  if (error) return "无法建立数据文件夹 " + FolderText(data) + "：" + Cause(error.value());
+  RemoveStaleSeeds(data);
   fs::directory_iterator shipped(share, error);
-  if (error) return "cannot read the shipped folder " + FolderText(share) + ": " + error.message();
+  if (error) return "无法读取安装目录 " + FolderText(share) + "：" + error.message() + "。";
   for (const fs::directory_entry& entry : shipped) {
     if (entry.is_directory(error)) continue;
     // Anything at the target's name, even a dangling link, is the user's.
-    const fs::path target = data / entry.path().filename();
+    const std::string name = entry.path().filename().string();
+    const fs::path target = data / name;
     if (fs::symlink_status(target, error).type() != fs::file_type::not_found) continue;
     std::string bytes;
-    if (std::string why = ReadShipped(entry.path(), bytes); !why.empty())
-      return "the shipped file " + entry.path().string() + " cannot be read whole (" + why + "): it was not copied";
-    if (std::string why = PlaceSeed(bytes, target); !why.empty())
-      return "cannot copy " + entry.path().string() + " to " + FolderText(data) + ": " + why;
+    if (const std::wstring why = ReadShippedFile(entry.path(), share, kMaxSeedBytes, bytes); !why.empty())
+      failures[name] = "安装的文件 " + entry.path().string() + " " + ToUtf8(why);
+    else if (std::string placed = PlaceSeed(bytes, target); !placed.empty())
+      failures[name] = "复制到 " + FolderText(data) + " 失败：" + placed;
   }
   return "";
 }
@@ -176,7 +194,8 @@ std::string PrepareDataFolder(const fs::path& data, const fs::path& share) {
 }  // namespace
 
 CString gKel_GetOrbaPath(int type) {
-  g_lastError.clear();
+  g_folderError.clear();
+  g_seedErrors.clear();
   switch (type) {
     case ORBA_PATH_HOME:
       return FromUtf8(FolderText(HomeFolder()));
@@ -184,14 +203,24 @@ CString gKel_GetOrbaPath(int type) {
       return FromUtf8(FolderText(ShareFolder()));
     case ORBA_PATH_DATA: {
       fs::path data = HomeFolder() / "data";
-      g_lastError = PrepareDataFolder(data, ShareFolder());
+      g_folderError = PrepareDataFolder(data, ShareFolder(), g_seedErrors);
       return FromUtf8(FolderText(data));
     }
   }
-  g_lastError = "unknown folder type " + std::to_string(type);
+  g_folderError = "未知的文件夹类型 " + std::to_string(type);
   return CString();
 }
 
 CString gKel_GetOrbaPath(OrbaPathType type) { return gKel_GetOrbaPath(static_cast<int>(type)); }
 
-std::string OrbaPathError() { return g_lastError; }
+std::string OrbaPathError() {
+  std::string text = g_folderError;
+  for (const auto& [name, why] : g_seedErrors) text += (text.empty() ? "" : "\n") + name + "：" + why;
+  return text;
+}
+
+std::string OrbaSeedError(const std::string& fileName) {
+  if (!g_folderError.empty()) return g_folderError;
+  const auto found = g_seedErrors.find(fileName);
+  return found == g_seedErrors.end() ? "" : "未能从安装目录复制：" + found->second;
+}

@@ -7,13 +7,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <mfc/MessageBox.h>
 #include <orba/OrbaPath.h>
@@ -35,6 +39,8 @@ struct Store {
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* upsert = nullptr;
   std::string path;
+  // Why the store could not be opened for writing, when it was opened for reading only.
+  std::string readOnlyCause;
   // Inside WriteAll: the reason the record cannot be stored, once a write failed.
   bool inWriteAll = false;
   std::string writeAllFailure;
@@ -50,6 +56,7 @@ struct Store {
     select = std::exchange(other.select, nullptr);
     upsert = std::exchange(other.upsert, nullptr);
     path = std::move(other.path);
+    readOnlyCause = std::move(other.readOnlyCause);
   }
 
   void Close() {
@@ -62,8 +69,12 @@ struct Store {
 };
 
 Store g_store;
-// Told to the user at the store's next use: where a damaged store was set aside.
+// Told to the user at the store's next use: where a damaged store was set aside, and that a store
+// opened for reading only keeps none of this session's inputs.
 std::wstring g_setAsideNotice;
+std::wstring g_readOnlyNotice;
+// Writes the user was told had failed.
+int g_saveFailures = 0;
 // The last failure to open that the user was shown, so that reads do not repeat it.
 std::string g_reportedOpenFailure;
 
@@ -105,42 +116,132 @@ std::string Cause(sqlite3* db, const std::string& path) {
 
 BOOL Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Whether the integrity check passes; FALSE also when it cannot run.
-BOOL PassesIntegrityCheck(sqlite3* db) {
-  sqlite3_stmt* check = nullptr;
-  BOOL sound = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-               sqlite3_step(check) == SQLITE_ROW &&
-               std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
-  sqlite3_finalize(check);
-  return sound;
+bool IsBusy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
+
+// The end of the wait for another process while the store opens: SQLite's busy handler is not
+// called for every lock an opening meets (a fresh store's journal mode and schema made by several
+// processes at once), so a busy opening step is tried again until then.
+using Clock = std::chrono::steady_clock;
+Clock::time_point OpeningDeadline() { return Clock::now() + std::chrono::milliseconds(kBusyTimeoutMs); }
+
+bool WaitAgain(int code, Clock::time_point deadline) {
+  if (!IsBusy(code) || Clock::now() >= deadline) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return true;
 }
 
-enum class Opening { Opened, Damaged, Failed };
+int ExecuteWaiting(sqlite3* db, const char* sql, Clock::time_point deadline) {
+  int code;
+  while (WaitAgain(code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr), deadline)) {
+  }
+  return code;
+}
 
-Opening OpenFile(const std::string& path, Store& store, std::string& cause) {
+// The texts of the first column of every row of sql (waiting while the store is busy); the code
+// of the last step.
+int Column(sqlite3* db, const char* sql, Clock::time_point deadline, std::vector<std::string>& texts) {
+  int code;
+  do {
+    texts.clear();
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+      code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  } while (WaitAgain(code, deadline));
+  return code;
+}
+
+// Whether the integrity check passes; FALSE also when it cannot run.
+BOOL PassesIntegrityCheck(sqlite3* db, Clock::time_point deadline) {
+  std::vector<std::string> result;
+  return Column(db, "PRAGMA integrity_check", deadline, result) == SQLITE_OK && result.size() == 1 && result[0] == "ok";
+}
+
+// Damaged, Foreign and Link are set aside; Failed is reported.
+enum class Opening { Opened, Damaged, Foreign, Link, Failed };
+
+// Whether the file holds our table and nothing else, or nothing yet: a database of other tables,
+// or whose value_store has other columns, is some other program's.
+Opening CheckSchema(sqlite3* db, Clock::time_point deadline) {
+  std::vector<std::string> tables, columns;
+  int code = Column(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", deadline, tables);
+  if (code == SQLITE_OK && tables == std::vector<std::string>{"value_store"})
+    code = Column(db, "SELECT name FROM pragma_table_info('value_store')", deadline, columns);
+  if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) return Opening::Damaged;
+  if (code != SQLITE_OK) return Opening::Failed;
+  if (tables.empty() || columns == std::vector<std::string>{"key", "value"}) return Opening::Opened;
+  return Opening::Foreign;
+}
+
+// Opening's outcome for an SQLite code: damaged files are set aside, anything else is a failure.
+Opening Failure(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opening::Damaged : Opening::Failed;
+}
+
+// Opens the store at path read-write, never through a link at its name (SQLITE_OPEN_NOFOLLOW).
+// The schema is looked at before anything is written, so another program's file stays as it is.
+Opening OpenFile(const std::string& path, Store& store) {
   store.path = path;
-  if (sqlite3_open_v2(path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-      sqlite3_busy_timeout(store.db, kBusyTimeoutMs) != SQLITE_OK ||
-      // WAL with full synchronisation: each commit survives a crash.
-      !Execute(store.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) {
-    const int primary = store.db ? sqlite3_errcode(store.db) & 0xFF : SQLITE_NOMEM;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Opening::Damaged;
-    cause = Cause(store.db, path);
-    return Opening::Failed;
+  const Clock::time_point deadline = OpeningDeadline();
+  int code = sqlite3_open_v2(path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+  if (code != SQLITE_OK) return Failure(code);
+  sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+  if (const Opening schema = CheckSchema(store.db, deadline); schema != Opening::Opened) return schema;
+  // WAL with full synchronisation: each commit survives a crash.
+  if ((code = ExecuteWaiting(store.db, "PRAGMA journal_mode = WAL", deadline)) != SQLITE_OK ||
+      (code = ExecuteWaiting(store.db, "PRAGMA synchronous = FULL", deadline)) != SQLITE_OK)
+    return Failure(code);
+  if (!PassesIntegrityCheck(store.db, deadline)) {
+    code = sqlite3_errcode(store.db);
+    return IsBusy(code) || (code & 0xFF) == SQLITE_NOMEM ? Opening::Failed : Opening::Damaged;
   }
-  if (!PassesIntegrityCheck(store.db)) {
-    const int primary = sqlite3_errcode(store.db) & 0xFF;
-    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM) return Opening::Damaged;
-    cause = Cause(store.db, path);
+  if ((code = ExecuteWaiting(store.db, kSchema, deadline)) != SQLITE_OK) return Failure(code);
+  if (sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(store.db, kUpsert, -1, &store.upsert, nullptr) != SQLITE_OK)
     return Opening::Failed;
-  }
-  if (!Execute(store.db, kSchema) ||
-      sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(store.db, kUpsert, -1, &store.upsert, nullptr) != SQLITE_OK) {
-    cause = Cause(store.db, path);
-    return Opening::Failed;
-  }
   return Opening::Opened;
+}
+
+// A file URI of path: SQLite reads "?" and "#" in it, and "%" escapes.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7F) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
+}
+
+// Opens a store that cannot be written (a read-only folder or file, a full disk) for reading:
+// read-only, where SQLite keeps the WAL index in memory when its -shm cannot be made, else as
+// immutable. Another program's file is not read.
+bool OpenForReading(const std::string& path, Store& store) {
+  for (const bool immutable : {false, true}) {
+    store.Close();
+    store.path = path;
+    const std::string name = immutable ? FileUri(path) + "?immutable=1" : path;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | (immutable ? SQLITE_OPEN_URI : 0);
+    if (sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr) != SQLITE_OK) continue;
+    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+    const Opening schema = CheckSchema(store.db, OpeningDeadline());
+    if (schema == Opening::Foreign || schema == Opening::Damaged) return false;
+    if (schema == Opening::Opened && sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) == SQLITE_OK)
+      return true;
+  }
+  store.Close();
+  return false;
 }
 
 std::string Timestamp() {
@@ -152,8 +253,9 @@ std::string Timestamp() {
   return text;
 }
 
-// Moves a damaged store and its journal files to a new name beside it (path.damaged-<time>);
-// the store's own file is linked there first, so no earlier set-aside file is ever replaced.
+// Moves a store that is not ours to use (damaged, a link, another program's) and its journal
+// files to a new name beside it (path.damaged-<time>); the store's own name is linked there first
+// (a link itself, not what it points to), so no earlier set-aside file is ever replaced.
 // Returns why it could not, or an empty text.
 std::string SetAside(const std::string& path, std::string& aside) {
   const std::string stamp = Timestamp();
@@ -170,37 +272,65 @@ std::string SetAside(const std::string& path, std::string& aside) {
   return "";
 }
 
-// Opens the store at path, setting a damaged one aside; FALSE with the cause when it cannot.
-BOOL OpenAt(const std::string& path, std::string& cause) {
+// What the user is told about a store set aside, by why it was.
+std::wstring SetAsideReason(Opening opening, const std::string& path) {
+  if (opening == Opening::Damaged) return L"存储文件已损坏";
+  if (opening == Opening::Foreign) return L"存储文件不是本程序的存储（其中的表不同）";
+  // A link.
+  std::error_code error;
+  const std::string target = std::filesystem::read_symlink(path, error).string();
+  return L"存储文件是指向 " + FromUtf8(target) + L" 的链接（所指的文件没有改动）";
+}
+
+// Opens the store at path, setting aside one that is not ours to use; FALSE with the cause when
+// it cannot be opened at all. A store that cannot be written is opened for reading.
+BOOL OpenAt(const std::string& given, std::string& cause) {
   CVemoSave::Close();
   std::error_code folderError;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+  std::filesystem::path folder = std::filesystem::path(given).parent_path();
+  if (folder.empty()) folder = ".";
+  std::filesystem::create_directories(folder, folderError);
+  // Links in the folder's path are the user's choice; only a link at the store's own name is refused.
+  if (!folderError) folder = std::filesystem::canonical(folder, folderError);
   if (folderError) {
     cause = "无法建立存储所在的文件夹（" + folderError.message() + "）";
     return FALSE;
   }
+  const std::string path = (folder / std::filesystem::path(given).filename()).string();
   // A FIFO or device would make SQLite wait or read what is no store.
   struct stat status {};
-  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  const bool exists = lstat(path.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
     cause = "存储文件不是普通文件（管道、设备或文件夹）";
     return FALSE;
   }
   Store store;
-  Opening opening = OpenFile(path, store, cause);
-  if (opening == Opening::Damaged) {
+  Opening opening = exists && S_ISLNK(status.st_mode) ? Opening::Link : OpenFile(path, store);
+  if (opening == Opening::Damaged || opening == Opening::Foreign || opening == Opening::Link) {
+    const std::wstring reason = SetAsideReason(opening, path);
     store.Close();
     std::string aside;
     if (const std::string why = SetAside(path, aside); !why.empty()) {
-      cause = "存储文件已损坏，且无法移到一旁（" + why + "）";
+      cause = ToUtf8(reason) + "，且无法移到一旁（" + why + "）";
       return FALSE;
     }
-    g_setAsideNotice = L"存储文件已损坏，已移到一旁：\r\n" + FromUtf8(aside) + L"\r\n已新建存储 " + FromUtf8(path) +
+    g_setAsideNotice = reason + L"，已移到一旁：\r\n" + FromUtf8(aside) + L"\r\n已新建存储 " + FromUtf8(path) +
                        L"，以前保存的输入不在其中。";
-    opening = OpenFile(path, store, cause);
-    if (opening == Opening::Damaged) cause = "新建的存储无法使用";
+    opening = OpenFile(path, store);
+    if (opening != Opening::Opened && opening != Opening::Failed) {
+      cause = "新建的存储无法使用";
+      return FALSE;
+    }
   }
-  if (opening != Opening::Opened) return FALSE;
+  if (opening == Opening::Failed) {
+    cause = Cause(store.db, path);
+    const bool busy = store.db && IsBusy(sqlite3_errcode(store.db));
+    store.Close();
+    if (busy || !exists || !OpenForReading(path, store)) return FALSE;
+    store.readOnlyCause = cause;
+    g_readOnlyNotice = L"存储无法写入，以前保存的输入照常读出，这次的输入不会保存。\r\n存储文件：" + FromUtf8(path) +
+                       L"\r\n原因：" + FromUtf8(cause);
+  }
   g_store.TakeFrom(store);
   return TRUE;
 }
@@ -210,6 +340,7 @@ BOOL EnsureOpen(std::string& cause) {
   const BOOL open = CVemoSave::IsOpen() || OpenAt(DefaultPath(), cause);
   if (open) g_reportedOpenFailure.clear();
   if (!g_setAsideNotice.empty()) AfxMessageBox(std::exchange(g_setAsideNotice, {}).c_str(), MB_OK | MB_ICONWARNING);
+  if (!g_readOnlyNotice.empty()) AfxMessageBox(std::exchange(g_readOnlyNotice, {}).c_str(), MB_OK | MB_ICONWARNING);
   return open;
 }
 
@@ -258,10 +389,17 @@ void WriteFailed(const CString& key, const std::string& cause) {
     g_store.writeAllFailure = cause;
     return;
   }
+  ++g_saveFailures;
   CString text;
   text.Format(L"保存数据失败[CVemoSave::SetValue]\r\n存储文件：%s\r\n%s：%s", StoreName().c_str(), key.GetString(),
               FromUtf8(cause).c_str());
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+// Why the open store takes no writes: it was opened for reading only; empty when it takes them.
+std::string ReadOnlyCause() {
+  if (g_store.readOnlyCause.empty()) return "";
+  return "存储只能读出（" + g_store.readOnlyCause + "）";
 }
 
 // Stores one value under key; bindValue binds it as parameter 2 of the upsert.
@@ -270,7 +408,7 @@ BOOL WriteValue(const CString& key, BindValue bindValue) {
   // A record whose first value failed stores nothing more.
   if (g_store.inWriteAll && !g_store.writeAllFailure.empty()) return FALSE;
   std::string cause;
-  if (!EnsureOpen(cause)) {
+  if (!EnsureOpen(cause) || !(cause = ReadOnlyCause()).empty()) {
     WriteFailed(key, cause);
     return FALSE;
   }
@@ -290,6 +428,7 @@ BOOL WriteValue(const CString& key, BindValue bindValue) {
 std::string StoreRecord(const std::function<void()>& write) {
   std::string cause;
   if (!EnsureOpen(cause)) return cause;
+  if (std::string readOnly = ReadOnlyCause(); !readOnly.empty()) return readOnly;
   if (!Execute(g_store.db, "BEGIN IMMEDIATE")) return Cause(g_store.db, g_store.path);
   // Ends the transaction however write ends: what was not committed is rolled back.
   struct Transaction {
@@ -361,6 +500,7 @@ BOOL CVemoSave::WriteAll(const std::function<void()>& write) {
   }
   const std::string cause = StoreRecord(write);
   if (cause.empty()) return TRUE;
+  ++g_saveFailures;
   CString text;
   text.Format(L"保存数据失败[CVemoSave]\r\n存储文件：%s\r\n原因：%s\r\n这次的输入都没有保存。", StoreName().c_str(),
               FromUtf8(cause).c_str());
@@ -387,3 +527,5 @@ BOOL CVemoSave::OpenDefault(std::string& error) { return Open(DefaultPath(), err
 void CVemoSave::Close() { g_store.Close(); }
 
 BOOL CVemoSave::IsOpen() { return g_store.db != nullptr; }
+
+int CVemoSave::SaveFailures() { return g_saveFailures; }

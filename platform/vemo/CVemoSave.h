@@ -27,11 +27,16 @@ class CVemoSave {
   // user (once for the same reason), and so is a damaged one that was set aside.
   static BOOL Ready();
 
-  // Host side: opens (creating if needed) the store file; FALSE with error when it cannot. A file
-  // that is no sound store (it fails the integrity check) is set aside under its name with a
-  // timestamp, never deleted, and a fresh store made in its place; the user is told at the next use.
+  // Host side: opens (creating if needed) the store file, never through a link at its name; FALSE
+  // with error when it cannot. A file that is no sound store (it fails the integrity check), is
+  // another program's database, or is a link, is set aside under its name with a timestamp, never
+  // deleted or written, and a fresh store made in its place; the user is told at the next use.
+  // A store that cannot be written is opened for reading: its values read back, and the user is
+  // told once that this session's inputs will not be saved.
   static BOOL Open(const std::string& path, std::string& error);
   static BOOL OpenDefault(std::string& error);
   static void Close();
   static BOOL IsOpen();
+  // How many writes failed and were reported to the user in this process (a record counts once).
+  static int SaveFailures();
 };

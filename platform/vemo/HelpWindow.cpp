@@ -13,12 +13,37 @@
 
 #include <mfc/ScreenFit.h>
 #include <orba/OrbaPath.h>
+#include <orba/ShippedFile.h>
 
 namespace {
 
 QPointer<HelpWindow> g_window;
 
+// Larger files are no help page of ours.
+constexpr std::uintmax_t kMaxPageBytes = 4u << 20;
+
 QString HelpFolder() { return QString::fromStdWString(gKel_GetOrbaPath(ORBA_PATH_SHARE).str()) + "help/"; }
+
+// A text browser that reads pages and pictures only from the help folder, through the checked
+// reader of shipped files: a FIFO, a device or a link out of the folder in place of a page shows
+// why instead of being read, and nothing is fetched from elsewhere.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return {};
+    const QString file = url.toLocalFile();
+    std::string bytes;
+    const std::wstring why =
+        ReadShippedFile(file.toStdString(), HelpFolder().toStdString(), kMaxPageBytes, bytes);
+    if (why.empty()) return QByteArray::fromStdString(bytes);
+    if (type != QTextDocument::HtmlResource) return {};
+    return QStringLiteral("<p>无法显示帮助页面 %1：%2</p>")
+        .arg(file.toHtmlEscaped(), QString::fromStdWString(why).toHtmlEscaped());
+  }
+};
 
 // A topic names a page only when it is a plain name, never a path.
 bool IsPlainName(const QString& topic) {
@@ -28,7 +53,7 @@ bool IsPlainName(const QString& topic) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("帮助"));
   resize(mfc::SizeWithinScreen(this, QSize(720, 540)));
@@ -97,5 +122,8 @@ void HelpWindow::ShowPage(const QString& topic) {
     m_browser->setPlainText(QStringLiteral("未找到帮助页面：帮助目录 %1 中没有帮助文件。").arg(HelpFolder()));
     return;
   }
-  m_browser->setSource(QUrl::fromLocalFile(file));
+  // The page is read anew each time it is asked for: it may have changed.
+  const QUrl page = QUrl::fromLocalFile(file);
+  if (m_browser->source() == page) m_browser->reload();
+  else m_browser->setSource(page);
 }

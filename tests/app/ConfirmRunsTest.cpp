@@ -161,9 +161,11 @@ TEST(ConfirmRuns, OkOnAStoreHeldTooLongKeepsTheFrameOpen) {
   char signal = 0;
   ASSERT_EQ(read(held[0], &signal, 1), 1);
   close(held[0]);
-  const DriverRun run = Drive("DWHS", {"type", "501", "7", "ok", "show", "501", "cancel"});
+  const DriverRun run = RunHeadless("DWHS", {"type", "501", "7", "ok", "show", "501", "cancel"});
   int status = 0;
   waitpid(holder, &status, 0);
+  EXPECT_EQ(run.exitCode, 1) << "a run whose inputs were not saved fails";
+  EXPECT_NE(run.error.find("the inputs were not saved"), std::string::npos) << run.error;
   const std::vector<QString> boxes = MessageBoxes(run);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].startsWith("保存数据失败[CVemoSave]\r\n存储文件：" + QString::fromStdString(TestHome()) +

@@ -133,7 +133,7 @@ TEST(Application, HelpAndVersion) {
     std::string help;
     EXPECT_EQ(RunVemo(option, help), 0) << option;
     for (const char* usage : {"vemo list [--tsv]", "vemo run COMMAND [STEP ...]", "vemo shot COMMAND FILE.png",
-                              "vemo book COMMAND FILE.pdf", "click ID", "type ID TEXT", "focus ID", "pick ID N",
+                              "vemo book [--json] COMMAND FILE.pdf|FILE.odt", "vemo project show", "vemo project set FIELD TEXT", "click ID", "type ID TEXT", "focus ID", "pick ID N",
                               "ok, cancel, book, help", "enter", "show [ID]", "VEMO_HOME"})
       EXPECT_NE(help.find(usage), std::string::npos) << usage;
   }
@@ -212,11 +212,16 @@ TEST(Application, WithoutADisplayItSaysHowToRunHeadless) {
   }
 }
 
-TEST(Application, ADataFolderThatCannotBeMadeIsReported) {
+// A data folder that cannot be made concerns the tools that read its files only.
+TEST(Application, ADataFolderThatCannotBeMadeIsReportedByTheToolThatNeedsIt) {
   std::ofstream(TestHome() + "data") << "a file where the data folder should be";
   std::string output;
-  EXPECT_NE(RunVemo("list", output), 0);
-  EXPECT_NE(output.find("data"), std::string::npos) << output;
+  EXPECT_EQ(RunVemo("list", output), 0) << output;
+  output.clear();
+  EXPECT_EQ(RunVemo("run NCHF type 559 3 ok", output), 0) << output;
+  output.clear();
+  RunVemo("run SHFLD", output);
+  EXPECT_NE(output.find("无法建立数据文件夹 " + TestHome() + "data/"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -29,13 +29,14 @@ QWidget* ControlWidget(QWidget* window, int id) {
   return nullptr;
 }
 
-// The window lies in the free area, and each of its push buttons can be scrolled into view.
+// The window lies in the free area, and each of its push buttons is in view there (those in a
+// scroll area once scrolled to).
 void ExpectWithinScreen(QWidget* window, const char* what) {
   EXPECT_TRUE(FreeArea(window).contains(window->frameGeometry())) << what;
   auto* scroll = window->findChild<QScrollArea*>();
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
     if (button->isHidden()) continue;
-    if (scroll) {
+    if (scroll && scroll->widget()->isAncestorOf(button)) {
       scroll->ensureWidgetVisible(button, 0, 0);
       EXPECT_TRUE(GlobalRect(scroll->viewport()).contains(GlobalRect(button))) << what;
     }

@@ -196,6 +196,38 @@ TEST(SectionCatalogue, ReportsMissingAndDamagedTablesAndReadsTheRest) {
   EXPECT_TRUE(catalogue.Sections().empty());
 }
 
+// A control character in a table (a NUL above all) makes its row a bad row like any other; the
+// message shows it escaped, so it cuts nothing off the message, and every table's fault is named.
+TEST(SectionCatalogue, ControlCharactersMakeABadRowShownEscaped) {
+  const fs::path folder = TestHome() + "catalogue/";
+  fs::create_directories(folder);
+  for (const auto& table : fs::directory_iterator(fs::path(ShippedFolder())))
+    if (table.path().extension() == ".csv") fs::copy_file(table.path(), folder / table.path().filename());
+  struct Case {
+    const char* file;
+    std::string row;  // appended
+    const wchar_t* fault;
+  };
+  const Case cases[] = {
+      {"i_beams.csv", std::string("I99\0x", 6) + std::string(18, ','), L"i_beams.csv 第 "},
+      {"channels.csv", "[99" + std::string(15, ',') + std::string("1\0", 2) + ",x,y", L"channels.csv 第 "},
+      {"angles_equal.csv", "L99\x1b[2J" + std::string(15, ','), L"angles_equal.csv 第 "},
+  };
+  for (const Case& c : cases) std::ofstream(folder / c.file, std::ios::binary | std::ios::app) << c.row << "\n";
+  SectionCatalogue catalogue;
+  std::vector<std::wstring> errors;
+  catalogue.Load(folder.wstring(), errors);
+  ASSERT_EQ(errors.size(), 3u);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(errors[i].find(cases[i].fault), 0u) << ToUtf8(errors[i]);
+    EXPECT_NE(errors[i].find(L"含有控制字符"), std::wstring::npos) << ToUtf8(errors[i]);
+    EXPECT_EQ(errors[i].find_first_of(std::wstring(L"\0\x1b", 2)), std::wstring::npos) << ToUtf8(errors[i]);
+  }
+  EXPECT_NE(errors[0].find(L"I99\\x00x"), std::wstring::npos) << ToUtf8(errors[0]);
+  EXPECT_NE(errors[2].find(L"L99\\x1B[2J"), std::wstring::npos) << ToUtf8(errors[2]);
+  for (const CatalogueSection& section : catalogue.Sections()) EXPECT_NE(section.name.substr(0, 3), L"I99");
+}
+
 TEST(SectionCatalogue, ReportShowsComputedBesideListedWhereTheyDifferByMoreThanOnePercent) {
   const SectionReport report = ReportOf(Named(L"H654×301×14×22"));
   EXPECT_EQ((std::vector<std::wstring>{L"GB/T 11263-2017 中的名称：HN654×301×14×22。", L"按尺寸计算 ix = 27.0395 cm，与表列值 27.4 cm 相差 1.3%。",

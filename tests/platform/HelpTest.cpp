@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTextBrowser>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <tests/support/TestSupport.h>
 #include <vemo/AdsHelp.h>
@@ -77,4 +80,38 @@ TEST_F(HelpTest, MissingHelpFolderSaysSo) {
   AdsHelp(L"Orba.chm", L"QFCHG", 0);
   ASSERT_NE(HelpWindow::Current(), nullptr);
   EXPECT_TRUE(Shown().contains(QStringLiteral("未找到帮助页面"))) << Shown().toStdString();
+}
+
+// A page is read like every shipped file: a FIFO, a device or a link out of the help folder in its
+// place, or a page too large, shows why in the window at once instead of hanging or filling the
+// memory; a link inside the folder is followed.
+TEST_F(HelpTest, PagesThatAreNoPlainShippedFileShowWhy) {
+  std::ofstream(TestHome() + "elsewhere.html") << "<html><body>a file of the user's</body></html>";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const std::string& page) { mkfifo(page.c_str(), 0644); }, "不是普通文件。"},
+      {"link to /dev/zero", [](const std::string& page) { fs::create_symlink("/dev/zero", page); },
+       "是指向安装目录以外的链接"},
+      {"link out of the folder", [](const std::string& page) { fs::create_symlink(TestHome() + "elsewhere.html", page); },
+       "是指向安装目录以外的链接"},
+      {"5 MB page", [](const std::string& page) { std::ofstream(page) << std::string(5 << 20, 'x'); },
+       "文件过大（超过 4 MB）。"},
+      {"link inside the folder", [](const std::string& page) { fs::create_symlink("index.html", page); }, "帮助目录"},
+  };
+  alarm(60);  // a page read without end fails the test instead of hanging it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string page = share + "help/QFCHG.html";
+    fs::remove(page);
+    c.make(page);
+    AdsHelp(L"Orba.chm", L"QFCHG", 0);
+    ASSERT_NE(HelpWindow::Current(), nullptr);
+    EXPECT_TRUE(Shown().contains(QString::fromUtf8(c.shown))) << Shown().toStdString();
+    EXPECT_FALSE(Shown().contains("a file of the user's"));
+  }
+  alarm(0);
 }

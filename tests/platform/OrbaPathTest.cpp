@@ -143,7 +143,7 @@ TEST_F(DataFolderTest, ASeedThatFailsHalfWayLeavesNothing) {
   WriteFile(share / "QuakeFortify.dat", towns);
   const std::string error = PrepareWithFileLimit(5000);
   EXPECT_NE(error.find("QuakeFortify.dat"), std::string::npos) << error;
-  EXPECT_NE(error.find("exceed the allowed file size"), std::string::npos) << error;
+  EXPECT_NE(error.find("文件超出了允许的大小"), std::string::npos) << error;
   ASSERT_TRUE(fs::exists(data));
   for (const std::string& name : Names(data)) EXPECT_EQ(name, "Sections.db") << "left behind";
 
@@ -158,15 +158,15 @@ TEST_F(DataFolderTest, AShippedFileThatCannotBeReadWholeIsReportedNotCopied) {
   fs::remove(share / "QuakeFortify.dat");
   ASSERT_EQ(mkfifo((share / "QuakeFortify.dat").c_str(), 0644), 0);
   EXPECT_EQ(PathText(ORBA_PATH_DATA), TestHome() + "data/");
-  EXPECT_NE(OrbaPathError().find("QuakeFortify.dat cannot be read whole (not a regular file)"), std::string::npos)
-      << OrbaPathError();
+  EXPECT_NE(OrbaPathError().find("QuakeFortify.dat 不是普通文件。"), std::string::npos) << OrbaPathError();
   EXPECT_EQ(Names(data), std::vector<std::string>{});
 
-  // A file whose size says less than it holds (as files under /proc do) is no whole copy either.
+  // A link out of the shipped folder (here to a file whose size says less than it holds, as files
+  // under /proc do) is not read.
   fs::remove(share / "QuakeFortify.dat");
   fs::create_symlink("/proc/self/status", share / "QuakeFortify.dat");
   gKel_GetOrbaPath(ORBA_PATH_DATA);
-  EXPECT_NE(OrbaPathError().find("cannot be read whole (read "), std::string::npos) << OrbaPathError();
+  EXPECT_NE(OrbaPathError().find("是指向安装目录以外的链接"), std::string::npos) << OrbaPathError();
   EXPECT_EQ(Names(data), std::vector<std::string>{});
 }
 
@@ -180,6 +180,25 @@ TEST_F(DataFolderTest, ALinkInTheDataFolderIsNotWrittenThrough) {
   EXPECT_EQ(OrbaPathError(), "");
   EXPECT_FALSE(fs::exists(elsewhere));
   EXPECT_TRUE(fs::is_symlink(data / "QuakeFortify.dat"));
+}
+
+// A seed whose process was killed half way leaves its temporary file; the next start removes it,
+// and only it: a live process's temporary file and the user's files stay.
+TEST_F(DataFolderTest, StaleTemporaryFilesOfSeedingAreRemoved) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string stale = ".QuakeFortify.dat.seed-" + std::to_string(gone) + "-12345";
+  const std::string live = ".Sections.db.seed-" + std::to_string(getppid()) + "-7";
+  const std::vector<std::string> kept = {live, ".notes.seed-draft", "QuakeFortify.dat.seed-1-1"};
+  for (const std::string& name : kept) WriteFile(data / name, "x");
+  WriteFile(data / stale, "half a copy");
+  gKel_GetOrbaPath(ORBA_PATH_DATA);
+  EXPECT_EQ(OrbaPathError(), "");
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"QuakeFortify.dat", "Sections.db"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(data), expected);
 }
 
 TEST_F(DataFolderTest, UsersFilesAreNeverOverwritten) {
@@ -203,8 +222,7 @@ TEST_F(DataFolderTest, UncreatableFolderIsReported) {
   {
     ScopedEnv home("VEMO_HOME", (testHome + "plainfile/home").c_str());
     EXPECT_EQ(PathText(ORBA_PATH_DATA), testHome + "plainfile/home/data/");
-    EXPECT_NE(OrbaPathError().find("cannot create the data folder " + testHome + "plainfile/home/data/"),
-              std::string::npos)
+    EXPECT_NE(OrbaPathError().find("无法建立数据文件夹 " + testHome + "plainfile/home/data/"), std::string::npos)
         << OrbaPathError();
   }
   // The next successful preparation clears the report.

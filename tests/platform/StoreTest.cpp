@@ -529,3 +529,183 @@ TEST_F(StoreTest, KilledWriterLeavesEveryConfirmedValue) {
     ASSERT_EQ(text, expected);
   }
 }
+
+namespace {
+
+std::vector<std::string> Column(const std::string& path, const char* sql) {
+  std::vector<std::string> texts;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return texts;
+}
+
+void MakeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// A store that is not ours to use is set aside like a damaged one, never written: a link at its
+// name (to the user's own database elsewhere), a database of another program's tables, and one
+// whose value_store has other columns. The user is told once, in Chinese, and the tool stores
+// into a fresh store.
+TEST_F(StoreTest, AStoreThatIsNotOursIsSetAsideAndNeverWritten) {
+  struct Case {
+    const char* name;
+    const char* sql;   // the database made, at the store's name or where the link points
+    bool link;
+    const wchar_t* told;
+  };
+  const Case cases[] = {
+      {"link to a foreign database", "CREATE TABLE notes (id INTEGER, body TEXT); INSERT INTO notes VALUES (1, 'x')",
+       true, L"存储文件是指向 "},
+      {"link to a database like ours", "CREATE TABLE value_store (key TEXT PRIMARY KEY NOT NULL, value)", true,
+       L"存储文件是指向 "},
+      {"other tables", "CREATE TABLE notes (id INTEGER, body TEXT); INSERT INTO notes VALUES (1, 'x')", false,
+       L"存储文件不是本程序的存储"},
+      {"other columns", "CREATE TABLE value_store (key TEXT PRIMARY KEY, number REAL, text TEXT)", false,
+       L"存储文件不是本程序的存储"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVemoSave::Close();
+    for (const std::string& old : SetAsideFiles(TestHome())) std::filesystem::remove(old);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    const std::string own = TestHome() + "elsewhere/own.sqlite";
+    std::filesystem::remove_all(TestHome() + "elsewhere");
+    std::filesystem::create_directories(TestHome() + "elsewhere");
+    MakeDatabase(c.link ? own : path, c.sql);
+    if (c.link) std::filesystem::create_symlink(own, path);
+    const std::string bytes = ReadFile(c.link ? own : path);
+
+    RecordingDriver driver;
+    std::string error;
+    ASSERT_TRUE(CVemoSave::Open(path, error)) << error;
+    ASSERT_TRUE(CVemoSave::SetValue(L"NCHF/dX1", 2.5));
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].find(c.told), 0u) << ToUtf8(driver.messages[0]);
+    EXPECT_NE(driver.messages[0].find(L"已移到一旁"), std::wstring::npos) << ToUtf8(driver.messages[0]);
+    const std::vector<std::string> aside = SetAsideFiles(TestHome());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::is_symlink(aside[0]), c.link);
+    if (c.link) {
+      EXPECT_EQ(std::filesystem::read_symlink(aside[0]), own);
+      EXPECT_EQ(ReadFile(own), bytes) << "the linked file is not written";
+      EXPECT_FALSE(std::filesystem::exists(own + "-wal"));
+    } else {
+      EXPECT_EQ(ReadFile(aside[0]), bytes);
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    CVemoSave::Close();
+    EXPECT_EQ(Column(path, "SELECT key FROM value_store"), std::vector<std::string>{"NCHF/dX1"});
+  }
+}
+
+// A store that cannot be written still gives the inputs it remembers (SQLite's WAL cannot make
+// its -shm in a read-only folder, nor beyond a file size limit), with one message that this
+// session's inputs will not be saved; "确定" then fails and says why.
+TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReadWithOneMessage) {
+  ASSERT_TRUE(CVemoSave::SetValue(L"NCHF/dX1", 2.5));
+  ASSERT_TRUE(CVemoSave::SetValue(L"NCHF/strText", CString(L"记住的")));
+  CVemoSave::Close();
+  ASSERT_FALSE(std::filesystem::exists(path + "-shm"));
+  enum class Limit { ReadOnlyFolder, FileSize };
+  for (const Limit limit : {Limit::ReadOnlyFolder, Limit::FileSize}) {
+    SCOPED_TRACE(limit == Limit::ReadOnlyFolder ? "read-only folder" : "file size limit");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(report[0]);
+      signal(SIGXFSZ, SIG_IGN);
+      if (limit == Limit::ReadOnlyFolder) {
+        // Write protection binds only a user without the rights to ignore it.
+        if (chmod(TestHome().c_str(), 0555) != 0 || (getuid() == 0 && setuid(65534) != 0)) _exit(2);
+      } else {
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+      }
+      RecordingDriver driver;
+      double d = 0;
+      CString text;
+      const bool read = CVemoSave::GetValue(L"NCHF/dX1", d, -1) && d == 2.5 &&
+                        CVemoSave::GetValue(L"NCHF/strText", text, L"") && text == L"记住的";
+      const BOOL saved = CVemoSave::WriteAll([] { CVemoSave::SetValue(L"NCHF/dX1", 7.0); });
+      std::string told;
+      for (const std::wstring& message : driver.messages) told += ToUtf8(message) + "\n--\n";
+      if (write(report[1], told.data(), told.size()) < 0) _exit(3);
+      _exit(read && !saved ? 0 : 4);
+    }
+    close(report[1]);
+    const std::string told = ReadAndClose(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(TestHome().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << told;
+    EXPECT_EQ(told.find("存储无法写入，以前保存的输入照常读出，这次的输入不会保存。\r\n存储文件：" + path), 0u) << told;
+    const size_t second = told.find("\n--\n") + 4;
+    EXPECT_EQ(told.find("保存数据失败[CVemoSave]", second), second) << told;
+    EXPECT_NE(told.find("原因：存储只能读出", second), std::string::npos) << told;
+    EXPECT_EQ(told.find("\n--\n", second) + 4, told.size()) << "two messages, no more: " << told;
+  }
+  Reopen();
+  double d = 0;
+  EXPECT_TRUE(CVemoSave::GetValue(L"NCHF/dX1", d, -1));
+  EXPECT_EQ(d, 2.5);
+}
+
+// Processes that use a fresh store at the same moment wait for each other while its journal mode
+// and table are made: none says the store is held by another program.
+TEST_F(StoreTest, ABurstOfFirstUsesOfAFreshStoreWaits) {
+  CVemoSave::Close();
+  constexpr int kRounds = 15, kProcesses = 12;
+  int failures = 0;
+  std::string firstFailure;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string fresh = TestHome() + "burst" + std::to_string(round) + "/store.sqlite";
+    int start[2], report[2];
+    ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(report), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        close(report[0]);
+        char go;
+        if (read(start[0], &go, 1) != 0) _exit(2);  // all start when the pipe closes
+        RecordingDriver driver;
+        std::string error;
+        const bool stored = CVemoSave::Open(fresh, error) && CVemoSave::WriteAll([i] { WriteRecord(i); });
+        std::string told = error;
+        for (const std::wstring& message : driver.messages) told += ToUtf8(message);
+        if (!stored && write(report[1], told.data(), told.size()) < 0) _exit(3);
+        _exit(stored ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(report[1]);
+    close(start[1]);
+    const std::string told = ReadAndClose(report[0]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+    }
+    if (firstFailure.empty()) firstFailure = told;
+  }
+  EXPECT_EQ(failures, 0) << firstFailure;
+}

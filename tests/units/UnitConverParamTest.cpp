@@ -324,7 +324,7 @@ TEST(UnitConverParamTest, ListDataHandsTheBasisAndEveryRowsConversion) {
   EXPECT_EQ(record.strResultInfo, L"");
   EXPECT_EQ(record.nBPrint, 1);
   for (const wchar_t* definition : {L"1 英寸 = 25.4 毫米", L"1 英尺 = 12 英寸 = 0.3048 米", L"1 英里 = 5280 英尺 = 1609.344 米",
-                                    L"1 公顷 = 10000 平方米", L"1 夸脱（英制）= 1.1365225 升", L"1 品脱 = 1/2 夸脱"})
+                                    L"1 公顷 = 10000 平方米", L"1 夸脱 = 1.1365225 升", L"1 品脱 = 1/2 夸脱"})
     EXPECT_NE(record.strBasis.Find(definition), -1) << ToUtf8(definition);
   // The default rows, the area row without its first unit left out.
   EXPECT_EQ(ToUtf8(record.strCalcInfo.str()),

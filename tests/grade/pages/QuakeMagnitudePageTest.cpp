@@ -200,6 +200,23 @@ TEST(QuakeMagnitudePageTest, PickedMunicipalityAddsItsDistrict) {
   }
 }
 
+// In the shipped database: 四川 and 成都 begin one item each; a district of no town shows the
+// message and keeps the three texts; corrected, the only town is taken (锦江区: 7 degrees,
+// 0.10 g, group 3).
+TEST(QuakeMagnitudePageTest, PickerCompletesPartNamesAndKeepsAQueryThatFindsNothing) {
+  DriverRun run = Drive("KZHDJ", {"click", "656", "type", "617", "四川", "type", "254", "成都", "type", "204", "成都",
+                                  "focus", "654", "show", "type", "204", "锦江区", "focus", "654", "click", "655",
+                                  "show"});
+  EXPECT_EQ(MessageBoxes(run), std::vector<QString>{"没有此项数据！"});
+  EXPECT_EQ(TextOf(run, 617), "四川省");
+  EXPECT_EQ(TextOf(run, 254), "成都市");
+  EXPECT_EQ(TextOf(run, 204), "成都") << "the district that found nothing stays";
+  EXPECT_EQ(TextOf(run, 203), "四川省成都市");
+  EXPECT_EQ(TextOf(run, 603), "7度");
+  EXPECT_EQ(TextOf(run, 201), "0.10g");
+  EXPECT_EQ(TextOf(run, 733), "第三组");
+}
+
 TEST(QuakeMagnitudePageTest, PickerClosedWithoutChoiceChangesNothing) {
   DriverRun run = Drive(
       "KZHDJ", Concat(PickTown("云南省", "临沧市", "耿马傣族佤族自治县"), {"click", "656", "cancel", "show"}));

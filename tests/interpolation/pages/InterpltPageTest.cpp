@@ -74,7 +74,7 @@ TEST(InterpltPageTest, AResultBeyondADoubleIsRefusedByOkAndBook) {
     SCOPED_TRACE(press);
     DriverRun run = Drive("NCHF", {"type", "565", "-1e308", press, "show", "563"});
     EXPECT_EQ(MessageBoxes(run), std::vector<QString>{kOverflow + "\r\n"});
-    EXPECT_EQ(TextOf(run, 563), "20");
+    EXPECT_EQ(TextOf(run, 563), "");
     for (const QJsonObject& line : JsonLines(run)) EXPECT_FALSE(line.contains("book"));
     double stored = 0;
     EXPECT_FALSE(CVemoSave::GetValue(L"NCHF/dY2", stored, 0));
@@ -127,7 +127,29 @@ TEST(InterpltPageTest, TheSheetShowsTheFormulaOrNoResult) {
 TEST(InterpltPageTest, ValueOutOfRangeStopsTheCalculation) {
   DriverRun run = Drive("NCHF", {"type", "558", "25", "type", "565", "2000000", "click", "224", "show", "563"});
   EXPECT_EQ(MessageBoxes(run), std::vector<QString>{kOutOfRange});
-  EXPECT_EQ(TextOf(run, 563), "20");
+  EXPECT_EQ(TextOf(run, 563), "");  // taken away as X changed, and left so
+}
+
+// An input left with another text than Y was calculated from takes Y's number away; "计算"
+// gives the new one.
+TEST(InterpltPageTest, ChangingAnInputTakesYsNumberAwayUntilTheNextCalculation) {
+  const struct {
+    const char* id;
+    const char* text;
+    const char* shown;
+  } cases[] = {{"559", "0", ""}, {"564", "0", ""}, {"560", "40", ""}, {"565", "50", ""}, {"558", "25", ""},
+               {"559", "10", "20"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " = " + c.text);
+    DriverRun run = Drive("NCHF", {"type", c.id, c.text, "focus", "224", "show", "563"});
+    EXPECT_EQ(TextOf(run, 563), c.shown);
+  }
+  // (10, 10) and (30, 50) at X = 20: 10 + 10 × 40 / 20 = 30.
+  DriverRun run = Drive("NCHF", {"type", "565", "50", "focus", "559", "show", "563", "click", "224", "show", "563"});
+  std::vector<QString> shown;
+  for (const QJsonObject& line : JsonLines(run))
+    if (line.contains("kind")) shown.push_back(line["text"].toString());
+  EXPECT_EQ(shown, (std::vector<QString>{"", "30"}));
 }
 
 struct RangeCase {
