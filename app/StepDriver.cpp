@@ -105,9 +105,10 @@ void StepDriver::MakeSheet(CDialog& dialog) {
 }
 
 void StepDriver::TakeCalcSheet(const CalcSheetDocument& sheet) {
+  if (m_product.sheetFile.empty() || m_product.sheetJson) Output(sheet.Json());
   if (m_product.sheetFile.empty()) return;
   std::string error;
-  if (!sheet.WritePdf(CString(FromUtf8(m_product.sheetFile)), error))
+  if (!sheet.Write(CString(FromUtf8(m_product.sheetFile)), error))
     throw StepError("cannot write the calculation sheet " + m_product.sheetFile + ": " + error);
   m_sheetWritten = true;
 }

@@ -1,6 +1,7 @@
 #include "CToolsQuakeFortifyDlg.h"
 
 #include <cwchar>
+#include <utility>
 
 #include <vemo/TextConvert.h>
 

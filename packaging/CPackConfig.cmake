@@ -1,10 +1,12 @@
 # The Debian package: `cmake --build build --target package` (or `cpack` in build/) makes
-# vemo_VERSION_ARCH.deb, installed under /usr. Depends comes from the shared libraries the
+# vemo_VERSION-REVISION_ARCH.deb, installed under /usr. Depends comes from the shared libraries the
 # programs link (dpkg-shlibdeps), with what they need at run time besides.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vemo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Vemo developers <vemo@localhost>")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VEMO_DEBIAN_REVISION})
+set(CPACK_PACKAGE_CONTACT "Vemo developers <developers@vemo.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vemo.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "structural-engineering calculation toolbox")
 set(CPACK_PACKAGE_DESCRIPTION "Six calculation tools for structural engineers, with pages in Chinese:
 interpolation, equations, unit conversion, seismic fortification intensity of

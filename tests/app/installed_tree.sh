@@ -22,7 +22,7 @@ tools=$("$vemo" list --tsv | cut -f1 | tr '\n' ' ')
 "$vemo" run NCHF click 224 show 563 | grep -q '"text":"20"' || fail "vemo run NCHF did not interpolate"
 [ -f "$work/moved/share/vemo/help/index.html" ] || fail "no help pages installed"
 for file in share/applications/org.vemo.Toolbox.desktop share/metainfo/org.vemo.Toolbox.metainfo.xml \
-            share/man/man1/vemo.1 share/icons/hicolor/scalable/apps/vemo.svg share/icons/hicolor/48x48/apps/vemo.png; do
+            share/man/man1/vemo.1.gz share/doc/vemo/copyright share/doc/vemo/changelog.Debian.gz share/icons/hicolor/scalable/apps/vemo.svg share/icons/hicolor/48x48/apps/vemo.png; do
   [ -f "$work/moved/$file" ] || fail "$file is missing"
 done
 if ldd "$vemo" | grep -q "$build"; then fail "the program still links from the build tree"; fi

@@ -24,6 +24,20 @@ struct ToolSheet {
 
 // The values below come from the standards and from arithmetic, not from the program.
 const ToolSheet kSheets[] = {
+    // The line through (1, 2) and (5, 10) at x = 3: 2 + 2 · 8 / 4 = 6.
+    {"NCHF",
+     {"type", "559", "1", "type", "564", "2", "type", "560", "5", "type", "565", "10", "type", "558", "3"},
+     {"依据：两点间线性内插"},
+     {"y = y₁ + (x − x₁)(y₂ − y₁)/(x₂ − x₁) = 2 + (3 − 1)(10 − 2)/(5 − 1) = 6"},
+     {"插入点 X= 3 Y= 6"},
+     "某住宅楼"},
+    // 1 ft = 0.3048 m by definition: 2 m = 2 / 0.3048 ft = 6.561679… ft.
+    {"DWHS",
+     {"type", "501", "2", "click", "217"},
+     {"依据：换算系数由单位的定义算得，1 英寸 = 25.4 毫米，1 英尺 = 12 英寸 = 0.3048 米"},
+     {"1 英尺 = 0.3048 米，2 米 = 2 ÷ 0.3048 英尺 = 6.56168 英尺"},
+     {"长度单位换算 2 米 = 6.56168 英尺"},
+     "某住宅楼"},
     // x⁴ − 10x² + 9 = (x² − 9)(x² − 1): the roots are integers, so every residual is exactly 0.
     {"QFCHG",
      {"click", "594", "type", "432", "1", "type", "433", "0", "type", "434", "-10", "type", "435", "0", "type", "436",
