@@ -169,7 +169,8 @@ enum class Opening { Opened, Damaged, Foreign, Link, Failed };
 // or whose value_store has other columns, is some other program's.
 Opening CheckSchema(sqlite3* db, Clock::time_point deadline) {
   std::vector<std::string> tables, columns;
-  int code = Column(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", deadline, tables);
+  constexpr const char* kTables = "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+  int code = Column(db, kTables, deadline, tables);
   if (code == SQLITE_OK && tables == std::vector<std::string>{"value_store"})
     code = Column(db, "SELECT name FROM pragma_table_info('value_store')", deadline, columns);
   if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) return Opening::Damaged;

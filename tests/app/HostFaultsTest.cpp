@@ -33,7 +33,7 @@ struct Finished {
 // the signal a larger write raises at its default (ending the process).
 Finished RunVemo(const std::vector<std::string>& args, rlim_t fileLimit = RLIM_INFINITY) {
   const std::string vemo = fs::read_symlink("/proc/self/exe").parent_path() / "vemo";
-  const std::string outputFile = TestHome() + "../" + fs::path(TestHome()).parent_path().filename().string() + ".out";
+  const std::string outputFile = TestHome() + "vemo.out";
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
