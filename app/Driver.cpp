@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <mfc/HeadlessDriver.h>
+#include <mfc/JsonLine.h>
 #include <mfc/Module.h>
 #include <orba/OrbaPath.h>
 #include <vemo/CVemoMainInfo.h>
@@ -80,7 +81,18 @@ DriverRun RunShot(const std::string& command, const std::string& pngFile, const 
   return Run(command, steps, DriverProduct{pngFile, {}});
 }
 
-DriverRun RunBook(const std::string& command, const std::string& pdfFile, const std::vector<std::string>& steps) {
-  if (pdfFile.empty()) return DriverRun{2, {}, "no file name given for the calculation sheet"};
-  return Run(command, steps, DriverProduct{{}, pdfFile});
+DriverRun RunBook(const std::string& command, const std::string& sheetFile, const std::vector<std::string>& steps,
+                  bool json) {
+  if (sheetFile.empty()) return DriverRun{2, {}, "no file name given for the calculation sheet"};
+  if (!IsSheetFileName(sheetFile)) return DriverRun{2, {}, "the sheet's file name ends neither in .pdf nor in .odt"};
+  DriverRun run = Run(command, steps, DriverProduct{{}, sheetFile, json});
+  if (run.exitCode != 0) return run;
+  if (!json) run.lines.clear();
+  run.lines.push_back(AfxJsonLine({{"wrote", QString::fromStdString(sheetFile)}}));
+  return run;
+}
+
+bool IsSheetFileName(const std::string& file) {
+  const QString name = QString::fromStdString(file);
+  return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) || name.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive);
 }

@@ -21,5 +21,12 @@ DriverRun RunHeadless(const std::string& command, const std::vector<std::string>
 // As RunHeadless, then saves a picture of the top window as it was after the last step.
 DriverRun RunShot(const std::string& command, const std::string& pngFile, const std::vector<std::string>& steps);
 
-// As RunHeadless, then presses the frame's "计算书" and writes the sheet as PDF, without preview.
-DriverRun RunBook(const std::string& command, const std::string& pdfFile, const std::vector<std::string>& steps);
+// As RunHeadless, then presses the frame's "计算书" and writes the sheet, without preview: as
+// OpenDocument text when the file name ends in ".odt", else as PDF (".pdf"). When it was
+// written its lines are one, {"wrote": FILE}; with json, what RunHeadless prints (the sheet's JSON
+// included) comes before it. A run that failed keeps what it printed, to show why.
+DriverRun RunBook(const std::string& command, const std::string& sheetFile, const std::vector<std::string>& steps,
+                  bool json = false);
+
+// A name the sheet can be written under: it ends in ".pdf" or ".odt" (any letter case).
+bool IsSheetFileName(const std::string& file);

@@ -18,10 +18,13 @@ class StepError : public std::runtime_error {
 };
 
 // What a run makes when its steps have run out in a window: a picture of it, or the frame's
-// calculation sheet as PDF (every sheet shown on the way is written there too).
+// calculation sheet as PDF or OpenDocument text (every sheet shown on the way is written there
+// too), its JSON printed only when sheetJson is set. Without a sheet file, sheets shown are
+// printed as JSON.
 struct DriverProduct {
   std::string shotFile;
   std::string sheetFile;
+  bool sheetJson = false;
 };
 
 class StepDriver : public CHeadlessDriver, public CalcSheetSink {

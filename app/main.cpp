@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vemo [--help | --version | list [--tsv] | run COMMAND [STEP ...]\n"
-    "             | shot COMMAND FILE.png [STEP ...] | book COMMAND FILE.pdf [STEP ...]\n"
+    "             | shot COMMAND FILE.png [STEP ...] | book [--json] COMMAND FILE.pdf|FILE.odt [STEP ...]\n"
     "             | project show | project set FIELD TEXT]\n";
 
 constexpr const char* kHelp =
@@ -37,7 +37,11 @@ constexpr const char* kHelp =
     "                                              (--tsv: without it, for scripts)\n"
     "       vemo run COMMAND [STEP ...]            runs a tool headless, the steps as the user's input\n"
     "       vemo shot COMMAND FILE.png [STEP ...]  the same, then a picture of the top window\n"
-    "       vemo book COMMAND FILE.pdf [STEP ...]  the same, then \"计算书\": the calculation sheet as PDF\n"
+    "       vemo book [--json] COMMAND FILE.pdf|FILE.odt [STEP ...]\n"
+    "                                              the same, then \"计算书\": the calculation sheet\n"
+    "                                              written as PDF, or as OpenDocument text (.odt, for\n"
+    "                                              Word, WPS, LibreOffice); prints {\"wrote\": FILE},\n"
+    "                                              after the run's lines and the sheet's JSON with --json\n"
     "       vemo project show                      the project information every sheet carries\n"
     "       vemo project set FIELD TEXT            sets one of 工程名称, 工程编号, 计算, 校对, 审核\n"
     "       vemo --help | --version\n"
@@ -78,6 +82,11 @@ std::string CommandLineError(const std::vector<std::string>& args) {
   if (verb.starts_with('-')) return "unknown option: " + Shortened(verb);
   if (verb == "list") return args.size() == 1 || (args.size() == 2 && args[1] == "--tsv") ? "" : "list takes only --tsv";
   if (verb == "project") return ProjectCommandLineError(args);
+  if (verb == "book" && args.size() > 1 && args[1] == "--json") {
+    std::vector<std::string> rest = args;
+    rest.erase(rest.begin() + 1);
+    return CommandLineError(rest);
+  }
   const size_t needed = verb == "run" ? 2 : (verb == "shot" || verb == "book") ? 3 : 0;
   if (needed == 0) return "unknown command: " + Shortened(verb);
   if (args.size() < 2) return verb + ": COMMAND is missing";
@@ -169,6 +178,10 @@ int main(int argc, char** argv) {
   if (verb == "list") return ListTools(args.size() == 1);
   if (verb == "run") return Report(RunHeadless(args[1], steps));
   if (verb == "shot") return Report(RunShot(args[1], args[2], steps));
-  if (verb == "book") return Report(RunBook(args[1], args[2], steps));
+  if (verb == "book") {
+    const bool json = args[1] == "--json";
+    const size_t at = json ? 2 : 1;
+    return Report(RunBook(args[at], args[at + 1], {args.begin() + at + 2, args.end()}, json));
+  }
   return UsageError("unknown command: " + Shortened(verb));
 }

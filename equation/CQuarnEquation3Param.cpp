@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "QuarnPolynomial.h"
+#include "QuarnRootCheck.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquation3Param, CVemoParam)
 
@@ -53,8 +54,9 @@ double CQuarnEquation3Param::CalcDelta(double a, double b, double c, double d) {
 int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // The closed forms work on the monic cubic in z = x / sigma, whose roots are of order 1, so
   // that neither the size of the coefficients nor that of the roots enters any comparison.
+  const double coef[4] = {a, b, c, d};
   double z[4] = {a, b, c, d};
-  double sigma = NormaliseRootScale(z, 3);
+  int exponent = NormaliseRootScale(z, 3);
 
   // The sign of Delta only chooses the formula: near Delta = 0 both give the roots to within
   // their rounding, and SettleRoots decides from the cubic itself whether two or three of them
@@ -82,9 +84,12 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
     roots[2] = CComplex(X3, 0);
   }
   SettleRoots(z, 3, roots);
+  // Cardano's formulas lose the small roots beside a large one (a small leading coefficient)
+  // and roots close together; where the roots are not proved, the real roots are searched for.
+  SecureRoots(coef, 3, exponent, roots, CComplex(0, 1));
 
-  // A multiple root comes out of SettleRoots as equal real values: X1 the simple root, X2 = X3
-  // the repeated one (all three for a triple root).
+  // A multiple root comes out as equal real values: X1 the simple root, X2 = X3 the repeated one
+  // (all three for a triple root).
   int simple = -1;
   for (int i = 0; i < 3 && simple < 0; i++) {
     const CComplex& other1 = roots[(i + 1) % 3];
@@ -92,14 +97,23 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
     if (other1.Imag == 0 && other2.Imag == 0 && other1.Real == other2.Real) simple = i;
   }
   if (simple >= 0) {
-    X1 = roots[simple].Real * sigma;
-    X2 = X3 = roots[(simple + 1) % 3].Real * sigma;
+    X1 = roots[simple].Real;
+    X2 = X3 = roots[(simple + 1) % 3].Real;
     return 2;
   }
-  X1 = roots[0].Real * sigma;
+  X1 = roots[0].Real;
   if (roots[1].Imag != 0) return 1;
-  X2 = roots[1].Real * sigma;
-  X3 = roots[2].Real * sigma;
+  // The polar form's order, from the roots themselves: k = 0 gives the largest root
+  // 2 rho cos(theta/3) (theta/3 in [0, pi/3]), k = 1 the smallest, k = -1 the middle one. So
+  // neither rounding near a tie nor a root found by the search reorders them.
+  double largest = std::fmax(roots[0].Real, std::fmax(roots[1].Real, roots[2].Real));
+  double smallest = std::fmin(roots[0].Real, std::fmin(roots[1].Real, roots[2].Real));
+  X1 = largest;
+  X2 = smallest;
+  // The three are distinct here: equal ones were a multiple root.
+  for (const CComplex& root : roots) {
+    if (root.Real != largest && root.Real != smallest) X3 = root.Real;
+  }
   return 3;
 }
 
@@ -107,7 +121,7 @@ double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, doubl
   // As Solve, without the search for a multiple root where it cannot matter. X1 is the largest
   // real root in both cases: the only one, or 2 rho cos(theta/3) - s with theta/3 in [0, pi/3].
   double z[4] = {a, b, c, d};
-  double sigma = NormaliseRootScale(z, 3);
+  int exponent = NormaliseRootScale(z, 3);
   double delta = CalcDelta(z[0], z[1], z[2], z[3]);
   if (delta > 0) {
     SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
@@ -125,7 +139,7 @@ double CQuarnEquation3Param::LargestRealRoot(double a, double b, double c, doubl
   } else {
     X1 = CardanoPolar(CalcP(z[0], z[1], z[2]), CalcQ(z[0], z[1], z[2], z[3]), delta).Root(0) - Shift(z[0], z[1]);
   }
-  return PolishRealRoot(z, 3, X1, 1) * sigma;
+  return std::ldexp(PolishRealRoot(z, 3, X1, 1), exponent);
 }
 
 void CQuarnEquation3Param::SolveOneRealRoot(double a, double b, double c, double d, double delta) {

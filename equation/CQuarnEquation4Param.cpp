@@ -2,10 +2,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
 #include "QuarnPolynomial.h"
+#include "QuarnRootCheck.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquation4Param, CVemoParam)
 
@@ -80,6 +82,33 @@ double FactorResidual(double S1, double S2, double R1, double R2, double D, doub
   return std::fabs(S1 * R2 + S2 * R1 - D) + std::fabs(R1 * R2 - E);
 }
 
+// Ferrari's order, from the roots themselves, in the places of the real roots: the largest
+// resolvent root pairs the two largest roots r1 >= r2 (of the three pairings y = (r1 r2 + r3 r4)/2
+// is the largest, as (r1 - r4)(r2 - r3) >= 0), the factor with the smaller sum, holding r3 and
+// r4, comes first, and each factor lists its larger root first: r3, r4, r1, r2; two real roots
+// from one factor, the larger first. So neither rounding near a tie nor a root found by the
+// search reorders them. With a multiple root the real roots are listed largest first: which
+// place a root split by rounding fell into is noise.
+void OrderRealRoots(CComplex* roots) {
+  int places[4];
+  double real[4];
+  int count = 0;
+  for (int i = 0; i < 4; i++) {
+    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
+  }
+  // Largest first (an insertion sort of at most four).
+  for (int i = 1; i < count; i++) {
+    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
+  }
+  bool multiple = false;
+  for (int i = 1; i < count; i++) multiple = multiple || real[i] == real[i - 1];
+  if (count == 4 && !multiple) {
+    const double ferrari[4] = {real[2], real[3], real[0], real[1]};
+    for (int i = 0; i < 4; i++) real[i] = ferrari[i];
+  }
+  for (int i = 0; i < count; i++) roots[places[i]].Real = real[i];
+}
+
 }  // namespace
 
 BOOL CQuarnEquation4Param::Solve() {
@@ -89,14 +118,20 @@ BOOL CQuarnEquation4Param::Solve() {
   double d = CoefD;
   double e = CoefE;
 
+  // Every branch works on the monic quartic in z = x / sigma, whose roots are of order 1, so
+  // that no coefficient, however small or large (1e-310 x^4 + x^3 ...), overflows on the way.
+  const double coef[5] = {a, b, c, d, e};
+  double z[5] = {a, b, c, d, e};
+  int exponent = NormaliseRootScale(z, 4);
+
   // Pure quartic x^4 = -e/a (exact zeros, no tolerance). Its four roots are r, -r, ir and -ir
   // with r the real fourth root; the imaginary pair is stored as itself (not real however small
   // r is), so the real roots are each reported once. -e/a = 0 is a quadruple root 0: the roots
   // keep (0, 0).
   if (b == 0 && c == 0 && d == 0) {
-    double v = -e / a;
+    double v = -z[4];
     if (v > 0) {
-      double r = pow(v, 0.25);
+      double r = std::ldexp(pow(v, 0.25), exponent);
       Root[0] = CComplex(r, 0);
       Root[1] = CComplex(-r, 0);
       Root[2] = CComplex(0, r);
@@ -107,24 +142,21 @@ BOOL CQuarnEquation4Param::Solve() {
     return TRUE;
   }
 
-  // Biquadratic: z = x^2 solves z^2 + (c/a)z + e/a = 0; x = +-sqrt(z) for each real z >= 0.
-  // c is not zero here, so the quadratic has no degenerate case: two values of z or none. The
+  // Biquadratic: u = z^2 solves u^2 + Cu + E = 0; z = +-sqrt(u) for each real u >= 0.
+  // c is not zero here, so the quadratic has no degenerate case: two values of u or none. The
   // quadratic shows a pair within 0.0005 of the axis as its double root, a tolerance in units of
-  // z = x^2, not of x: a pair of z = 0.0001 +- 0.0003i has no real square root near the axis.
-  // So z is real only when its discriminant is negative by no more than its rounding, judged on
-  // the scaled coefficients (as the roots x, of order 1), where nothing overflows.
+  // u = z^2, not of z: a pair of u = 0.0001 +- 0.0003i has no real square root near the axis.
+  // So u is real only when its discriminant is negative by no more than its rounding.
   if (b == 0 && d == 0) {
-    double scaled[5] = {a, b, c, d, e};
-    NormaliseRootScale(scaled, 4);
-    double disc = scaled[2] * scaled[2] - scaled[4] * 4;
-    double rounding = DISC_ROUNDINGS * (scaled[2] * scaled[2] + std::fabs(scaled[4] * 4));
-    CQuarnEquation2Param square(a / a, c / a, e / a);
+    double disc = z[2] * z[2] - z[4] * 4;
+    double rounding = DISC_ROUNDINGS * (z[2] * z[2] + std::fabs(z[4] * 4));
+    CQuarnEquation2Param square(z[0], z[2], z[4]);
     if (disc >= -rounding && square.Solve() == 2) {
-      double z[2] = {square.X1, square.X2};
+      double u[2] = {square.X1, square.X2};
       for (int i = 0; i < 2; i++) {
-        if (z[i] >= 0) {
-          Root[2 * i] = CComplex(sqrt(z[i]), 0);
-          Root[2 * i + 1] = CComplex(-sqrt(z[i]), 0);
+        if (u[i] >= 0) {
+          Root[2 * i] = CComplex(std::ldexp(sqrt(u[i]), exponent), 0);
+          Root[2 * i + 1] = CComplex(-std::ldexp(sqrt(u[i]), exponent), 0);
         } else {
           Root[2 * i] = QUARN_NONREAL_ROOT;
           Root[2 * i + 1] = QUARN_NONREAL_ROOT;
@@ -136,16 +168,14 @@ BOOL CQuarnEquation4Param::Solve() {
     return TRUE;
   }
 
-  // Ferrari on the monic quartic in z = x / sigma, whose roots are of order 1, moved by
-  // h = -B/4 to w = z - h, where the cubic term vanishes:
+  // Ferrari on the monic quartic in z, moved by h = -B/4 to w = z - h, where the cubic term
+  // vanishes:
   // w^4 + Cw^2 + Dw + E = (w^2 + y)^2 - (tw/2 + k)^2
   // with y the largest resolvent root, t^2 = 8y - 4C, tk = -D and k^2 = y^2 - E.
   // Without the move, roots close together far from 0 (1000, 1001, 1002, 1003) give resolvent
   // roots that agree to six digits, and t^2 = 8y + B^2 - 4C is what is left of 1e7 after
   // cancellation; around their centre the same roots are -1.5 .. 1.5 and nothing cancels.
   // The coefficients at h come from synthetic division, which is stable.
-  double z[5] = {a, b, c, d, e};
-  double sigma = NormaliseRootScale(z, 4);
   double h = -z[1] / 4;
   double moved[3];
   TaylorAt(z, 4, h, 3, moved, nullptr);
@@ -176,6 +206,9 @@ BOOL CQuarnEquation4Param::Solve() {
   SolveFactor(S2, y - k, Root + 2);
   for (CComplex& root : Root) root.Real += h;
   SettleRoots(z, 4, Root);
-  for (CComplex& root : Root) root = CComplex(root.Real * sigma, root.Imag * sigma);
+  // Ferrari's factors lose small roots beside large ones (a small leading coefficient), and
+  // roots close together; where the roots are not proved, the real roots are searched for.
+  SecureRoots(coef, 4, exponent, Root, QUARN_NONREAL_ROOT);
+  OrderRealRoots(Root);
   return TRUE;
 }

@@ -1,11 +1,29 @@
 #include "CQuarnEquationCtrlParam.h"
 
+#include <cmath>
+
 #include "CQuarnEquation2Param.h"
 #include "CQuarnEquation3Param.h"
 #include "CQuarnEquation4Param.h"
 #include "QuarnEquationRecord.h"
 
 IMPLEMENT_DYNAMIC(CQuarnEquationCtrlParam, CVemoParam)
+
+namespace {
+
+// From this magnitude on a root is shown with seven significant digits and an exponent: "%.3lf"
+// would print every digit of the double, most of them not significant (1e300 has 301).
+const double EXPONENT_FORM_FROM = 1e12;
+
+// A root as the result text shows it: "%.3lf", or "%.6e" from 1e12 on, which keeps it within a
+// millionth of its value.
+CString RootText(double root) {
+  CString text;
+  text.Format(std::fabs(root) >= EXPONENT_FORM_FROM ? L"%.6e" : L"%.3lf", root);
+  return text;
+}
+
+}  // namespace
 
 CQuarnEquationCtrlParam::CQuarnEquationCtrlParam() = default;
 
@@ -111,26 +129,27 @@ int CQuarnEquationCtrlParam::Calculate() {
       strResult = L"方程的根为 0 \r\n";
       break;
     case 2:
-      strResult.Format(L"X=%.3lf", Result[0]);
+      strResult.Format(L"X=%s", RootText(Result[0]).GetString());
       break;
     case 3:
-      strResult.Format(L"X=%.3lf  \r\nX=%.3lf  \r\n", Result[0], Result[1]);
+      strResult.Format(L"X=%s  \r\nX=%s  \r\n", RootText(Result[0]).GetString(), RootText(Result[1]).GetString());
       break;
     case 4:
       strResult = L"方程的根为任意实数 \r\n";
       break;
     case 5:
-      strResult.Format(L"X=%.3lf \r\n", Result[0]);
+      strResult.Format(L"X=%s \r\n", RootText(Result[0]).GetString());
       break;
     case 6:
     case 7:
-      strResult.Format(L"X=%.3lf \r\nX=%.3lf \r\nX=%.3lf \r\n", Result[0], Result[1], Result[2]);
+      strResult.Format(L"X=%s \r\nX=%s \r\nX=%s \r\n", RootText(Result[0]).GetString(), RootText(Result[1]).GetString(),
+                       RootText(Result[2]).GetString());
       break;
     case 8:
       strResult = L"方程无实根！";
       break;
     case 9:
-      for (int i = 0; i < ResultNumber; i++) strResult.AppendFormat(L"X=%.3lf\r\n", Result[i]);
+      for (int i = 0; i < ResultNumber; i++) strResult.AppendFormat(L"X=%s\r\n", RootText(Result[i]).GetString());
       break;
   }
   return TRUE;

@@ -7,13 +7,8 @@
 
 namespace {
 
-// Unit roundoff of a double.
-const double ROUNDOFF = DBL_EPSILON / 2;
-
-// A multiple root is accepted where the polynomial and its derivatives vanish to within this
-// many roundoffs of their terms: the coefficients carry a few roundings each (typed decimals,
-// or products computed in double), the evaluation a few more.
-const double MULTIPLE_ROOT_ROUNDINGS = 64;
+const double ROUNDOFF = QUARN_ROUNDOFF;
+const double MULTIPLE_ROOT_ROUNDINGS = QUARN_MULTIPLE_ROOT_ROUNDINGS;
 
 // The computed members of an m-fold root lie within rho = (roundings * S / |T_m|)^(1/m) of it
 // when rounding alone split it, S the size of the terms at |z| = 1 or more, where the closed
@@ -32,28 +27,32 @@ const double SPLIT_WIDTH_LIMIT = 1e-2;
 
 }  // namespace
 
-double NormaliseRootScale(double* coef, int n) {
-  for (int i = 1; i <= n; i++) coef[i] /= coef[0];
-  coef[0] = 1;
+int NormaliseRootScale(double* coef, int n) {
+  // c_i / c_0 as mantissa quotient and binary exponent, so that a leading coefficient near the
+  // bottom of the double range (1e-310 x^3 + x^2 ...) overflows nothing: the one rounding is that
+  // of the quotient of the mantissas, and the scaling by powers of two below is exact.
+  int leadExponent = 0;
+  double leadMantissa = std::frexp(coef[0], &leadExponent);
+  double quotient[QUARN_MAX_DEGREE + 1];
+  int quotientExponent[QUARN_MAX_DEGREE + 1];
   // The roots of a monic polynomial are bounded by twice max |c_i|^(1/i) (Fujiwara); sigma is
   // a power of two near that bound, from the binary exponents, so no rounding is involved.
   int exponent = 0;
   bool first = true;
   for (int i = 1; i <= n; i++) {
-    if (coef[i] == 0 || !std::isfinite(coef[i])) continue;
+    int e = 0;
+    quotient[i] = std::frexp(coef[i], &e) / leadMantissa;
+    quotientExponent[i] = e - leadExponent;
+    if (quotient[i] == 0 || !std::isfinite(quotient[i])) continue;
     // ceil((ilogb + 1) / i): |c_i| < 2^(i e), so |c_i|^(1/i) < 2^e.
-    int log = std::ilogb(coef[i]) + 1;
-    int e = log > 0 ? (log + i - 1) / i : log / i;
-    if (first || e > exponent) exponent = e;
+    int log = std::ilogb(quotient[i]) + quotientExponent[i] + 1;
+    int root = log > 0 ? (log + i - 1) / i : log / i;
+    if (first || root > exponent) exponent = root;
     first = false;
   }
-  double down = std::ldexp(1.0, -exponent);
-  double power = 1;
-  for (int i = 1; i <= n; i++) {
-    power *= down;
-    coef[i] *= power;
-  }
-  return std::ldexp(1.0, exponent);
+  coef[0] = 1;
+  for (int i = 1; i <= n; i++) coef[i] = std::ldexp(quotient[i], quotientExponent[i] - i * exponent);
+  return exponent;
 }
 
 void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound) {

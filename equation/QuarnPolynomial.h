@@ -6,10 +6,19 @@
 
 const int QUARN_MAX_DEGREE = 4;
 
+// Unit roundoff of a double.
+const double QUARN_ROUNDOFF = 0x1p-53;
+
+// A multiple root is accepted where the polynomial and its derivatives vanish to within this
+// many roundoffs of their terms: the coefficients carry a few roundings each (typed decimals,
+// or products computed in double), the evaluation a few more.
+const double QUARN_MULTIPLE_ROOT_ROUNDINGS = 64;
+
 // Makes coef[0..n] monic and substitutes x = sigma * z, sigma a power of two chosen so that the
-// roots z are of order 1; returns sigma. The substitution is exact in binary (no rounding), so
-// every later tolerance is relative to the equation's own scale.
-double NormaliseRootScale(double* coef, int n);
+// roots z are of order 1, |z| < 2; returns the exponent of sigma (x = ldexp(z, exponent)). The
+// substitution is exact in binary (no rounding), so every later tolerance is relative to the
+// equation's own scale.
+int NormaliseRootScale(double* coef, int n);
 
 // taylor[j] = p^(j)(x) / j! for j = 0..levels-1 (levels <= n + 1), and bound[j], the same sum
 // over the absolute values of the coefficients and of x: the size of the terms whose rounding

@@ -7,8 +7,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev fonts-arphic-uming qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev poppler-utils clang libclang-rt-14-dev libbenchmark-dev libgsl-dev
-             dpkg-dev file desktop-file-utils appstream lintian)
+  packages+=(libgtest-dev libgmock-dev libmpfr-dev poppler-utils unzip clang libclang-rt-14-dev libbenchmark-dev
+             libgsl-dev dpkg-dev file desktop-file-utils appstream lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,6 @@
 #include "SectionSheet.h"
 
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -79,25 +78,21 @@ std::vector<std::vector<CString>> LinesCells(const std::vector<ReportLine>& line
   return rows;
 }
 
-}  // namespace
 
-QImage SectionDrawing(const SectionInput& input) {
-  // Twice the pixels of its size on the screen, so that it prints sharp.
-  QImage image(2 * kDrawingWidth, 2 * kDrawingHeight, QImage::Format_RGB32);
-  image.setDevicePixelRatio(2);
-  image.fill(Qt::white);
+// The section to scale in the drawing's area, its overall dimensions and plate thicknesses.
+void PaintSection(QPainter& painter, const SectionInput& input) {
   const Region region = SectionRegion(input);
   const RegionIntegrals extent = IntegrateRegion(region);
   const double width = extent.xmax - extent.xmin, height = extent.ymax - extent.ymin;
-  if (!(width > 0 && height > 0)) return image;
+  if (!(width > 0 && height > 0)) return;
   // One scale for both directions: the drawing keeps the section's proportions.
   const double scale =
       std::min((kDrawingWidth - kMargin - kLabelRoom) / width, (kDrawingHeight - 2 * kMargin) / height);
 
-  QPainter painter(&image);
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QFont font = SheetFont();
-  font.setPixelSize(17);  // the picture is printed at about 0.6 of its size
+  font.setPixelSize(17);  // the drawing is printed at about 0.6 of its size
   painter.setFont(font);
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);
@@ -123,13 +118,22 @@ QImage SectionDrawing(const SectionInput& input) {
     painter.drawText(QRectF(end.x() + 2, end.y() - 9, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, ToQt(label.text));
   }
   painter.drawText(QRectF(0, 4, kDrawingWidth, 20), Qt::AlignCenter, QStringLiteral("按比例绘制，尺寸单位：mm"));
-  return image;
+  painter.restore();
+}
+
+}  // namespace
+
+SheetDrawing SectionDrawing(const SectionInput& input) {
+  return SheetDrawing{QSizeF(kDrawingWidth, kDrawingHeight), [input](QPainter& painter) { PaintSection(painter, input); }};
 }
 
 CalcSheetDocument SectionSheetDocument(const SectionReport& report) {
   CalcSheetDocument sheet(kTitle);
   sheet.AddRow((L"截面：" + report.name + L"　类别：" + report.kind + L"　标准：" + report.standard).c_str());
-  sheet.AddPicture(SectionDrawing(report.drawing));
+  sheet.SetBasis(report.standard == L"自定义截面"
+                     ? CString(L"自定义截面，截面特性由输入的截面尺寸计算")
+                     : CString((report.standard + L"（截面尺寸及特性取自该标准）").c_str()));
+  sheet.AddDrawing(SectionDrawing(report.drawing));
   const std::vector<CString> columns = {L"名称", L"符号", L"数值", L"单位", L"说明"};
   sheet.AddHeading(L"输入数据");
   sheet.AddTable(columns, LinesCells(report.inputs));

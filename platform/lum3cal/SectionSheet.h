@@ -7,12 +7,11 @@
 
 #include "SectionReport.h"
 
-class QImage;
 class QWidget;
 
-// The section drawn to scale, the overall width and height dimensioned and the plates'
-// thicknesses labelled, in mm.
-QImage SectionDrawing(const SectionInput& input);
+// The section drawn to scale in vectors, the overall width and height dimensioned and the
+// plates' thicknesses labelled, in mm, as text.
+SheetDrawing SectionDrawing(const SectionInput& input);
 // The sheet: the section's name, series and standard, its drawing, the inputs and every property
 // with its unit.
 CalcSheetDocument SectionSheetDocument(const SectionReport& report);

@@ -1,5 +1,6 @@
 // The calculation sheet: a readable document in Chinese that a tool's "计算书" makes, shown in a
-// preview window that saves it as PDF. Platform libraries build their own sheets with it.
+// viewer that saves it as PDF or as an OpenDocument text that Word, WPS and LibreOffice edit.
+// Platform libraries build their own sheets with it.
 #pragma once
 #include <QDate>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include "CVemoMainInfo.h"
 #include "ProjectInfo.h"
+#include "SheetBlock.h"
 
 class QTextDocument;
 class QWidget;
@@ -21,8 +23,8 @@ CString SheetFooterProgram();
 // The sheet reads, from the top: "<title> 计算书", the date, the project's name and number, the
 // basis line "依据：…", the blocks in the order they were added, the calculation ("计算过程"),
 // "计算记录" with the record's texts that are not empty, and the sign-off block (计算 / 校对 /
-// 审核, their names and a line for the date). Each page's footer names the program and version
-// and "第 N 页 共 M 页".
+// 审核, their names and a line for the date). Each printed page's footer names the program and
+// version and "第 N 页 共 M 页".
 class CalcSheetDocument {
  public:
   // The project information is the stored one (ProjectInfo::Load).
@@ -37,11 +39,14 @@ class CalcSheetDocument {
   void AddHeading(const CString& text);
   // A paragraph; "\r\n" or "\n" break it into lines, blanks are kept.
   void AddRow(const CString& text);
-  // A table with a heading row.
+  // A table with a heading row, repeated on every page a long table runs onto.
   void AddTable(const std::vector<CString>& columns, const std::vector<std::vector<CString>>& rows);
   // A picture, as wide on paper as its device-independent size on the screen (at most the page
   // width); its pixels are kept, so one rendered at twice the screen resolution prints sharp.
   void AddPicture(const QImage& picture);
+  // A drawing in vectors, its texts as text (SheetDrawing); the word-processor copy holds it as
+  // a picture.
+  void AddDrawing(const SheetDrawing& drawing);
   // The current command's record: type, number, input, load and result texts (empty ones are left
   // out), its basis and its calculation.
   void SetRecord(const CurCmdRecord& record);
@@ -51,37 +56,32 @@ class CalcSheetDocument {
   const CString& GetProject() const;
   const ProjectInfo& GetProjectInfo() const { return m_info; }
 
-  // The sheet as HTML; pictures are the resources "sheet-picture:N", at most maxPictureWidth
-  // screen pixels wide.
-  CString Html(double maxPictureWidth = 640) const;
-  // Loads the sheet into document, pictures included.
-  void Load(QTextDocument& document, double maxPictureWidth) const;
-  // Writes the sheet as an A4 PDF with "第 N 页  共 M 页" under each page and the sheet's font
-  // embedded; FALSE with error when the file cannot be written.
+  // Everything the sheet shows, in reading order.
+  std::vector<SheetBlock> Blocks() const;
+  // Loads the sheet into document, as the OpenDocument copy holds it.
+  void Load(QTextDocument& document) const;
+  // Writes the sheet as an A4 PDF, its fonts embedded; FALSE with error when the file cannot be
+  // written.
   BOOL WritePdf(const CString& path, std::string& error) const;
+  // Writes the sheet as OpenDocument text (.odt).
+  BOOL WriteOdt(const CString& path, std::string& error) const;
+  // WriteOdt for a name ending in ".odt", WritePdf for ".pdf" (in any letter case); any other
+  // name is refused.
+  BOOL Write(const CString& path, std::string& error) const;
   // {"book": {"title", "project", "projectInfo": {"工程名称": …, …}, "basis", "calc", "type",
   // "number", "dim", "load", "result", "print", "contents": [{"heading": …} | {"row": …} |
-  // {"table": [[column, …], [cell, …], …]} | {"picture": [w, h]}, …], "footer"}}; picture sizes
-  // in pixels.
+  // {"table": [[column, …], [cell, …], …]} | {"picture": [w, h]} | {"drawing": [w, h]}, …],
+  // "footer"}}; picture sizes in pixels, drawing sizes in screen pixels.
   std::string Json() const;
 
  private:
-  enum class BlockKind { Heading, Row, Table, Picture };
-  struct Block {
-    BlockKind kind;
-    CString text;
-    std::vector<std::vector<CString>> cells;  // a table's heading row, then its rows
-    int picture = -1;                         // index into m_pictures
-  };
-
   CString m_title;
   QDate m_date;
   CString m_project;
   ProjectInfo m_info;
   CString m_basis;
   CString m_calc;
-  std::vector<Block> m_blocks;
-  std::vector<QImage> m_pictures;
+  std::vector<SheetBlock> m_blocks;
   std::optional<CurCmdRecord> m_record;
 };
 
@@ -92,6 +92,7 @@ class CalcSheetSink {
   virtual void TakeCalcSheet(const CalcSheetDocument& sheet) = 0;
 };
 
-// Shows the sheet in a modal preview window with "保存为PDF". Under the headless driver the sheet
-// is printed as its Json instead, and handed to the driver when it is a CalcSheetSink.
+// Shows the sheet in a modal viewer with "保存为 PDF" and "保存为 Word 兼容文档". Under the
+// headless driver the sheet is printed as its Json instead, and handed to the driver when it is
+// a CalcSheetSink.
 void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent);

@@ -1,6 +1,10 @@
 #include "PageSheet.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QTreeView>
 #include <algorithm>
@@ -168,12 +172,39 @@ void AddRow(CalcSheetDocument& sheet, const Row& row) {
   if (!text.trimmed().isEmpty()) sheet.AddRow(CString(text.toStdWString()));
 }
 
+// The colours a control prints in: no selection highlight, and a disabled field's text (a result)
+// as dark as an input's.
+QPalette PrintPalette(QPalette palette) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+    palette.setColor(group, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+  }
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  return palette;
+}
+
+// The page as printed, its fields in PrintPalette for the picture; their own colours come back.
 QImage PagePicture(QWidget* page) {
+  struct Field {
+    QWidget* widget;
+    bool ownPalette;
+    QPalette palette;
+  };
+  std::vector<Field> fields;
+  for (QWidget* child : page->findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(child) && !qobject_cast<QPlainTextEdit*>(child) && !qobject_cast<QComboBox*>(child) &&
+        !qobject_cast<QAbstractItemView*>(child))
+      continue;
+    fields.push_back(Field{child, child->testAttribute(Qt::WA_SetPalette), child->palette()});
+    child->setPalette(PrintPalette(child->palette()));
+  }
   const qreal scale = kPictureScale * std::max<qreal>(1, page->devicePixelRatioF());
   QImage picture(page->size() * scale, QImage::Format_RGB32);
   picture.setDevicePixelRatio(scale);
   picture.fill(page->palette().color(QPalette::Window));
-  page->render(&picture);
+  page->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (const Field& field : fields) field.widget->setPalette(field.ownPalette ? field.palette : QPalette());
   return picture;
 }
 

@@ -133,7 +133,7 @@ TEST(Application, HelpAndVersion) {
     std::string help;
     EXPECT_EQ(RunVemo(option, help), 0) << option;
     for (const char* usage : {"vemo list [--tsv]", "vemo run COMMAND [STEP ...]", "vemo shot COMMAND FILE.png",
-                              "vemo book COMMAND FILE.pdf", "click ID", "type ID TEXT", "focus ID", "pick ID N",
+                              "vemo book [--json] COMMAND FILE.pdf|FILE.odt", "vemo project show", "vemo project set FIELD TEXT", "click ID", "type ID TEXT", "focus ID", "pick ID N",
                               "ok, cancel, book, help", "enter", "show [ID]", "VEMO_HOME"})
       EXPECT_NE(help.find(usage), std::string::npos) << usage;
   }

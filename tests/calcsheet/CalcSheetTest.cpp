@@ -57,7 +57,7 @@ QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy年M�
 // What a reader sees of the sheet: its text as laid out.
 QString SheetText(const CalcSheetDocument& sheet) {
   QTextDocument document;
-  sheet.Load(document, 640);
+  sheet.Load(document);
   return document.toPlainText();
 }
 
@@ -215,6 +215,95 @@ TEST(CalcSheet, HeadlessDriverGetsTheJsonAndASinkTheSheetInsteadOfAWindow) {
   AfxSetHeadlessDriver(&sink);
   ShowCalcSheet(FullSheet(), nullptr);
   AfxSetHeadlessDriver(previous);
-  EXPECT_EQ(sink.lines.size(), 1u);
+  EXPECT_TRUE(sink.lines.empty());
   EXPECT_EQ(sink.titles, std::vector<CString>{L"求解方程"});
+}
+
+namespace {
+
+// The text of each page of the PDF, by pdftotext -f N -l N.
+std::vector<QString> PageTexts(const std::string& pdf, int pages) {
+  std::vector<QString> texts;
+  for (int page = 1; page <= pages; ++page)
+    texts.push_back(PopplerOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8",
+                                                QString::fromStdString(pdf), "-"},
+                                  pdf));
+  return texts;
+}
+
+int PageCount(const std::string& pdf) {
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(PopplerOutput("pdfinfo", {QString::fromStdString(pdf)}, pdf));
+  return pages.captured(1).toInt();
+}
+
+}  // namespace
+
+TEST(CalcSheet, ALongTableRepeatsItsHeadingRowOnEveryPage) {
+  CalcSheetDocument sheet(L"抗震设防烈度查询");
+  std::vector<std::vector<CString>> rows;
+  for (int i = 1; i <= 150; ++i) rows.push_back({CString(L"城镇" + std::to_wstring(i)), L"8"});
+  sheet.AddTable({L"市辖区", L"设防烈度"}, rows);
+  const std::string pdf = TestHome() + "long.pdf";
+  std::string error;
+  ASSERT_TRUE(sheet.WritePdf(CString(FromUtf8(pdf)), error)) << error;
+  const int pages = PageCount(pdf);
+  ASSERT_GE(pages, 3);
+  int rowsSeen = 0;
+  for (const QString& page : PageTexts(pdf, pages)) {
+    const int rowsHere = page.count(QRegularExpression(QStringLiteral("城镇\\d+")));
+    rowsSeen += rowsHere;
+    // Every page the table runs onto starts it with the heading row, above its first town.
+    if (rowsHere > 0) {
+      EXPECT_EQ(page.count("市辖区"), 1) << page.toStdString();
+      EXPECT_LT(page.indexOf("市辖区"), page.indexOf(QRegularExpression(QStringLiteral("城镇\\d+")))) << page.toStdString();
+    }
+  }
+  EXPECT_EQ(rowsSeen, 150);
+}
+
+TEST(CalcSheet, AShortTableIsNeverSplitAcrossPages) {
+  // Paragraphs before the table push it down the first page line by line, so that for some of
+  // the counts it does not fit in the room left.
+  int moved = 0;
+  for (int lines = 30; lines <= 60; lines += 3) {
+    SCOPED_TRACE(lines);
+    CalcSheetDocument sheet(L"抗震等级查询");
+    for (int i = 0; i < lines; ++i) sheet.AddRow(L"段落");
+    sheet.AddTable({L"构件", L"抗震等级"}, {{L"框架甲", L"二级"}, {L"框架乙", L"二级"}, {L"抗震墙丙", L"一级"},
+                                           {L"抗震墙丁", L"一级"}, {L"底部戊", L"一级"}, {L"底部己", L"一级"}});
+    const std::string pdf = TestHome() + "short.pdf";
+    std::string error;
+    ASSERT_TRUE(sheet.WritePdf(CString(FromUtf8(pdf)), error)) << error;
+    const std::vector<QString> pages = PageTexts(pdf, PageCount(pdf));
+    int pagesWithTable = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+      const int cells = pages[p].count(QRegularExpression(QStringLiteral("框架甲|框架乙|抗震墙丙|抗震墙丁|底部戊|底部己|构件")));
+      if (cells == 0) continue;
+      ++pagesWithTable;
+      EXPECT_EQ(cells, 7) << pages[p].toStdString();
+      moved += p > 0 && pages[0].contains("段落");
+    }
+    EXPECT_EQ(pagesWithTable, 1);
+  }
+  EXPECT_GT(moved, 0) << "no count of paragraphs left too little room for the table";
+}
+
+TEST(CalcSheet, TheFileNameChoosesPdfOrOpenDocument) {
+  const CalcSheetDocument sheet = FullSheet();
+  std::string error;
+  for (const char* name : {"a.pdf", "b.PDF", "c.odt", "d.ODT"}) {
+    const std::string path = TestHome() + name;
+    ASSERT_TRUE(sheet.Write(CString(FromUtf8(path)), error)) << name << ": " << error;
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray start = file.read(100);
+    if (QString(name).endsWith("pdf", Qt::CaseInsensitive)) EXPECT_TRUE(start.startsWith("%PDF-")) << name;
+    else EXPECT_TRUE(start.startsWith("PK") && start.contains("application/vnd.oasis.opendocument.text")) << name;
+  }
+  EXPECT_FALSE(sheet.Write(CString(FromUtf8(TestHome() + "e.docx")), error));
+  EXPECT_EQ(error, "the file name ends neither in .pdf nor in .odt");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(TestHome() + "e.docx")));
+  EXPECT_FALSE(sheet.WriteOdt(CString(FromUtf8(TestHome() + "no/such/folder/a.odt")), error));
+  EXPECT_FALSE(error.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QImage>
 #include <QSize>
 #include <QStandardPaths>
 #include <QString>
@@ -41,4 +42,16 @@ inline std::vector<QSize> PdfImageSizes(const std::string& pdf) {
     if (fields.size() > 4) sizes.emplace_back(fields[3].toInt(), fields[4].toInt());
   }
   return sizes;
+}
+
+// The images of the file as pdfimages extracts them (decoded), in their order; prefix names the
+// files written.
+inline std::vector<QImage> PdfImages(const std::string& pdf, const std::string& prefix) {
+  PopplerOutput("pdfimages", {"-png", QString::fromStdString(pdf), QString::fromStdString(prefix)}, pdf);
+  std::vector<QImage> images;
+  for (int i = 0;; ++i) {
+    const QImage image(QString::fromStdString(prefix) + QStringLiteral("-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+    if (image.isNull()) return images;
+    images.push_back(image);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,6 +23,15 @@ QRect FilledBox(const QImage& image) {
   return box;
 }
 
+// The drawing painted at its size on a white picture.
+QImage Painted(const SheetDrawing& drawing) {
+  QImage image(drawing.size.toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  drawing.paint(painter);
+  return image;
+}
+
 SectionReport Rectangle200x400() {
   StoredSection section;
   section.name = L"梁 <b>&";
@@ -32,11 +42,11 @@ SectionReport Rectangle200x400() {
 }  // namespace
 
 TEST(SectionSheet, DrawsTheSectionToScale) {
-  const QRect box = FilledBox(SectionDrawing({SectionShape::Rectangle, {200, 400}, {}}));
+  const QRect box = FilledBox(Painted(SectionDrawing({SectionShape::Rectangle, {200, 400}, {}})));
   ASSERT_FALSE(box.isEmpty());
   EXPECT_NEAR(2.0, static_cast<double>(box.height()) / box.width(), 0.03);
   // A tube's hole stays white.
-  const QImage tube = SectionDrawing({SectionShape::Tube, {100, 10}, {}});
+  const QImage tube = Painted(SectionDrawing({SectionShape::Tube, {100, 10}, {}}));
   const QRect ring = FilledBox(tube);
   EXPECT_EQ(QColor(Qt::white), tube.pixelColor(ring.center()));
 }

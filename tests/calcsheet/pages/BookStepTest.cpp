@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <mfc/WindowImpl.h>
+#include <tests/calcsheet/OdtTools.h>
 #include <tests/calcsheet/PdfTools.h>
+#include <vemo/CVemoMainInfo.h>
+#include <vemo/ProjectInfo.h>
 #include <tests/support/TestSupport.h>
 
 namespace {
@@ -23,6 +27,11 @@ QJsonObject Book(const DriverRun& run) {
 // The PDF's text with every run of blanks and line breaks as one blank.
 QString FlatText(const std::string& pdf) {
   return PdfText(pdf).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The text without any blank or line break, as lines broken anywhere read alike.
+QString Unspaced(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption));
 }
 
 void ExpectEmptyTexts(const QJsonObject& book) {
@@ -110,6 +119,7 @@ TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOf
         "查询类别 结构类型房屋适用的最大高度 查询结果", "适用的最大高度为100m."},
        370},
   };
+  ASSERT_TRUE((ProjectInfo{L"某住宅楼", L"GC-2026-07", L"张三", L"李四", L"王五"}.Save()));
   for (const SheetCase& c : cases) {
     SCOPED_TRACE(c.command);
     const std::string pdf = TestHome() + c.command + ".pdf";
@@ -120,7 +130,52 @@ TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOf
     const std::vector<QSize> pictures = PdfImageSizes(pdf);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].width(), 2 * mfc::DluToPixelsX(c.pageWidthDlu));
+
+    // The word-processor copy says the same, and both carry what the tool handed over for its
+    // sheet, the project, the sign-off block and the program's version.
+    const CurCmdRecord record = g_VemoMainInfo.GetCurCmd();
+    const std::string odt = TestHome() + c.command + ".odt";
+    ASSERT_EQ(RunBook(c.command, odt, c.steps).exitCode, 0);
+    const OdtContent content = ReadOdt(odt);
+    EXPECT_EQ(content.images, 1);
+    const QString odtText = QString(content.text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString& expected : c.texts) EXPECT_TRUE(odtText.contains(expected)) << expected.toStdString() << " not in:\n" << odtText.toStdString();
+    QStringList handedOver;
+    if (!record.strBasis.IsEmpty()) handedOver << "依据：" + QString::fromStdWString(record.strBasis.str());
+    if (!record.strCalcInfo.IsEmpty()) handedOver << "计算过程" << QString::fromStdWString(record.strCalcInfo.str());
+    const QString project = std::string(c.command) == "KZHDJ" ? "工程名称：综合楼" : "工程名称：某住宅楼";
+    for (const QString& sheet : {text, odtText}) {
+      for (const QString& expected : handedOver + QStringList{project, "工程编号：GC-2026-07", "计算 张三 日期： 年 月 日",
+                                                             "校对 李四 日期： 年 月 日", "审核 王五 日期： 年 月 日",
+                                                             "Vemo 结构设计计算工具箱 " VEMO_PROJECT_VERSION})
+        EXPECT_TRUE(Unspaced(sheet).contains(Unspaced(expected))) << expected.toStdString() << " not in:\n" << sheet.toStdString();
+      EXPECT_FALSE(sheet.contains("（无）"));
+    }
   }
+}
+
+// The page as printed: a result (the disabled acceleration box, 201 at 318,26 in dialog units)
+// as dark as an input, and no selection highlight around the text just typed.
+TEST(BookStep, ThePagePicturePrintsResultsInFullContrastWithoutSelection) {
+  const std::string pdf = TestHome() + "k.pdf";
+  ASSERT_EQ(RunBook("KZHDJ", pdf, {"type", "616", "综合楼"}).exitCode, 0);
+  const std::vector<QImage> images = PdfImages(pdf, TestHome() + "k");
+  ASSERT_EQ(images.size(), 1u);
+  const QImage& page = images[0];
+  auto darkest = [&](int x, int y, int w, int h) {
+    int gray = 255;
+    for (int py = 2 * mfc::DluToPixelsY(y); py < 2 * mfc::DluToPixelsY(y + h); ++py)
+      for (int px = 2 * mfc::DluToPixelsX(x); px < 2 * mfc::DluToPixelsX(x + w); ++px) gray = std::min(gray, qGray(page.pixel(px, py)));
+    return gray;
+  };
+  EXPECT_LT(darkest(318, 26, 40, 12), 70);
+  int highlighted = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      highlighted += c.blue() - c.red() > 60 && c.blue() > 120;
+    }
+  EXPECT_EQ(highlighted, 0);
 }
 
 TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoName) {
@@ -161,11 +216,24 @@ TEST(BookStep, TheSectionBrowsersOwnSheetButtonWritesTheFile) {
   steps.insert(steps.end(), {"click", "3132"});
   run = RunBook("GJMTXJS", pdf, steps);
   ASSERT_EQ(run.exitCode, 0) << run.error;
-  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition).
+  // The listed values of GB/T 11263's H200×200×8×12 (HW200×200×8×12 in its 2017 edition), under
+  // the standard's name and edition; the drawing in vectors with its dimensions as text (200 wide
+  // and high, flanges 12, web 8).
   const QString text = FlatText(pdf);
-  for (const char* expected : {"截面几何特性 计算书", "H200×200×8×12", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
+  for (const char* expected : {"截面几何特性 计算书", "依据：GB/T 11263-2024（截面尺寸及特性取自该标准）", "H200×200×8×12",
+                               "按比例绘制，尺寸单位：mm", "tf=12", "tw=8", "截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"})
     EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
-  EXPECT_EQ(PdfImageSizes(pdf).size(), 1u);
+  const QString drawing = PopplerOutput("pdftotext", {"-f", "1", "-l", "1", "-enc", "UTF-8", QString::fromStdString(pdf), "-"}, pdf);
+  EXPECT_GE(drawing.count(QRegularExpression(QStringLiteral("^200$"), QRegularExpression::MultilineOption)), 2) << drawing.toStdString();
+  EXPECT_TRUE(PdfImageSizes(pdf).empty());
+
+  // The word-processor copy holds the drawing as a picture, and the same texts.
+  const std::string odt = TestHome() + "section.odt";
+  ASSERT_EQ(RunBook("GJMTXJS", odt, steps).exitCode, 0);
+  const OdtContent content = ReadOdt(odt);
+  EXPECT_EQ(content.images, 1);
+  for (const char* expected : {"依据：GB/T 11263-2024（截面尺寸及特性取自该标准）", "H200×200×8×12", "4720", "cm⁴"})
+    EXPECT_TRUE(content.text.contains(expected)) << expected << " not in:\n" << content.text.toStdString();
 }
 
 // A text that is no number, then "确定", Enter or "计算书": the message once, the frame open with
@@ -189,6 +257,8 @@ TEST(BookStep, TheApplicationWritesTheSheetOfAnInterpolation) {
   const VemoProcess vemo = RunVemo({"book", "NCHF", pdf, "type", "559", "1", "type", "564", "2", "type", "560", "5",
                                            "type", "565", "10", "type", "558", "3"});
   ASSERT_EQ(vemo.exitCode, 0) << vemo.err.toStdString();
+  // One line, naming the file.
+  EXPECT_EQ(vemo.out, "{\"wrote\":\"" + pdf + "\"}\n");
   // (1, 2) and (5, 10): at 3 the line is at 2 + (3 - 1) × (10 - 2) / (5 - 1) = 6.
   const QString text = FlatText(pdf.toStdString());
   for (const char* expected : {"X1= 1 Y1= 2", "X2= 5 Y2= 10", "X= 3 Y= 6"})
@@ -198,4 +268,20 @@ TEST(BookStep, TheApplicationWritesTheSheetOfAnInterpolation) {
   EXPECT_EQ(unnamed.exitCode, 2);
   EXPECT_EQ(unnamed.err, "vemo: no file name given for the calculation sheet\n");
   EXPECT_EQ(RunVemo({"book", "NCHF"}).exitCode, 2);
+  const VemoProcess docx = RunVemo({"book", "NCHF", pdf + ".docx"});
+  EXPECT_EQ(docx.exitCode, 2);
+  EXPECT_EQ(docx.err, "vemo: the sheet's file name ends neither in .pdf nor in .odt\n");
+}
+
+// With --json the run's lines and the sheet come before the line naming the file.
+TEST(BookStep, TheApplicationPrintsTheSheetAsJsonOnlyWhenAsked) {
+  const QString odt = QString::fromStdString(TestHome()) + "n.odt";
+  const VemoProcess vemo = RunVemo({"book", "--json", "NCHF", odt, "type", "559", "1"});
+  ASSERT_EQ(vemo.exitCode, 0) << vemo.err.toStdString();
+  const QStringList lines = vemo.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3) << vemo.out.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(lines[0].toUtf8()).object()["title"].toString(), "内插法计算");
+  EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8()).object()["book"].toObject()["title"].toString(), "内插法计算");
+  EXPECT_EQ(QJsonDocument::fromJson(lines[2].toUtf8()).object()["wrote"].toString(), odt);
+  EXPECT_TRUE(ReadOdt(odt.toStdString()).text.contains("X1= 1"));
 }

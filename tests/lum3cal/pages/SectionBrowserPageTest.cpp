@@ -221,11 +221,11 @@ TEST(SectionBrowserPage, SheetListsInputsAndEveryProperty) {
     if (line.contains("book")) book = line["book"].toObject();
   }
   ASSERT_EQ("截面几何特性", book["title"].toString());
-  // contents: the section row, the drawing, then a heading and a table each for inputs and properties.
+  // contents: the section row, the drawing (in vectors), then a heading and a table each for inputs and properties.
   const QJsonArray contents = book["contents"].toArray();
   ASSERT_EQ(6, contents.size()) << QJsonDocument(contents).toJson().toStdString();
   EXPECT_EQ("截面：I20a　类别：工字钢　标准：GB/T 706-2008", contents[0].toObject()["row"].toString());
-  EXPECT_TRUE(contents[1].toObject().contains("picture"));
+  EXPECT_TRUE(contents[1].toObject().contains("drawing"));
   EXPECT_EQ("输入数据", contents[2].toObject()["heading"].toString());
   const QJsonArray inputs = contents[3].toObject()["table"].toArray();
   EXPECT_EQ(QJsonArray({"名称", "符号", "数值", "单位", "说明"}), inputs[0].toArray());
