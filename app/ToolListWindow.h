@@ -1,5 +1,5 @@
 // The tool list window: the registered tools by group; choosing one (double click, Enter, or
-// the tool's letter) runs its command.
+// the tool's letter) runs its command. Escape and Ctrl+Q close it.
 #pragma once
 #include <QWidget>
 #include <functional>

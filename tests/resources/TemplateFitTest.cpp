@@ -14,31 +14,12 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QTimer>
-#include <functional>
 
 #include <mfc/WindowImpl.h>
-#include <vemo/CVemoMainInfo.h>
 
 #include "TestSupport.h"
 
 namespace {
-
-// Runs the command as the tool list does; `look` sees its window, then the window is cancelled.
-void LookAtTool(const char* command, const std::function<void(QWidget* window)>& look) {
-  std::string error;
-  ASSERT_TRUE(LoadToolbox(error)) << error;
-  bool looked = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* window = QApplication::activeModalWidget();
-    ASSERT_NE(window, nullptr);
-    look(window);
-    looked = true;
-    window->close();
-  });
-  g_VemoMainInfo.RunCommand(CString(QString::fromLatin1(command).toStdWString()));
-  EXPECT_TRUE(looked) << command;
-}
 
 // The layer's controls of a window, in no particular order.
 std::vector<HWND> ControlsOf(QWidget* window) {
@@ -102,7 +83,7 @@ QRect TitleArea(QGroupBox* box) {
 class TemplateFit : public testing::TestWithParam<const char*> {};
 
 TEST_P(TemplateFit, EveryTextFitsItsControl) {
-  LookAtTool(GetParam(), [](QWidget* window) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
     for (HWND h : ControlsOf(window)) {
       const QRect area = TextArea(h);
       if (area.isNull()) continue;
@@ -118,7 +99,7 @@ TEST_P(TemplateFit, EveryTextFitsItsControl) {
 }
 
 TEST_P(TemplateFit, GroupBoxTitlesClearTheirContents) {
-  LookAtTool(GetParam(), [](QWidget* window) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
     const auto controls = ControlsOf(window);
     for (HWND g : controls) {
       auto* box = qobject_cast<QGroupBox*>(g->widget.data());
