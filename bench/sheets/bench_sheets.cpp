@@ -3,9 +3,7 @@
 // is taken from the frame's "计算书" once; each iteration lays it out and writes the file. The
 // whole `vemo book` of every town, page and all, is measured too.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,12 +11,11 @@
 
 #include <app/Driver.h>
 #include <app/StepDriver.h>
+#include <bench/ToolboxBenchMain.h>
 #include <mfc/HeadlessDriver.h>
 #include <vemo/CVemoMainInfo.h>
 
 namespace {
-
-std::string g_home;
 
 // The driver that keeps the sheet "计算书" shows instead of writing it.
 class SheetTaker : public StepDriver {
@@ -56,7 +53,7 @@ const CalcSheetDocument& Interpolation() {
 }
 
 void Write(benchmark::State& state, const CalcSheetDocument& sheet, const char* file) {
-  const CString path(FromUtf8(g_home + file));
+  const CString path(FromUtf8(BenchHome() + file));
   std::string error;
   for (auto _ : state) {
     if (!sheet.Write(path, error)) {
@@ -74,7 +71,7 @@ void BM_OnePageOdt(benchmark::State& state) { Write(state, Interpolation(), "/nc
 // `vemo book SHFLD FILE.pdf`: the page opened with every town listed, its picture, the sheet.
 void BM_BookAllTownsPdf(benchmark::State& state) {
   for (auto _ : state) {
-    const DriverRun run = RunBook("SHFLD", g_home + "/book.pdf", {});
+    const DriverRun run = RunBook("SHFLD", BenchHome() + "/book.pdf", {});
     if (run.exitCode != 0) {
       state.SkipWithError(run.error.c_str());
       return;
@@ -90,22 +87,4 @@ BENCHMARK(BM_BookAllTownsPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A fresh home seeded with the shipped database, on the offscreen platform.
-  char home[] = "/tmp/vemo-bench-XXXXXX";
-  if (!mkdtemp(home)) return 1;
-  g_home = home;
-  setenv("VEMO_HOME", home, 1);
-  setenv("VEMO_SHARE", VEMO_SHARE_DIR, 0);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  std::string error;
-  if (!LoadToolbox(error)) {
-    std::fprintf(stderr, "bench_sheets: %s\n", error.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunToolboxBenchmarks(argc, argv, "bench_sheets"); }
