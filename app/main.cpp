@@ -22,6 +22,7 @@
 #include "QtTranslation.h"
 #include "ShortText.h"
 #include "ToolListWindow.h"
+#include "ToolboxIcon.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "CStatic.h"
 #include "FocusTracker.h"
 #include "HeadlessDriver.h"
+#include "ListRowDelegate.h"
 #include "ListViewModel.h"
 #include "ModalWindow.h"
 #include "QtText.h"
@@ -196,6 +197,7 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
     case ControlKind::List: {
       auto* l = new QTreeView(parent);
       l->setModel(new ListViewModel(l));
+      l->setItemDelegate(new ListRowDelegate(l));
       l->setRootIsDecorated(false);
       l->setUniformRowHeights(true);
       l->setItemsExpandable(false);

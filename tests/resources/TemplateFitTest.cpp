@@ -8,13 +8,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTreeView>
 
+#include <mfc/ListViewModel.h>
 #include <mfc/WindowImpl.h>
 
 #include "TestSupport.h"
@@ -111,6 +114,26 @@ TEST_P(TemplateFit, GroupBoxTitlesClearTheirContents) {
         if (c == g || w->parentWidget() != box->parentWidget() || w->isHidden()) continue;
         if (!box->geometry().contains(w->geometry().center()) || qobject_cast<QGroupBox*>(w)) continue;
         EXPECT_GT(w->geometry().top(), title.bottom()) << box->title().toStdString() << " over control " << c->id;
+      }
+    }
+  });
+}
+
+// Rows leave the glyphs of neighbouring rows apart; every heading fits its column.
+TEST_P(TemplateFit, ListRowsAndHeadingsFitTheirTexts) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
+    for (HWND h : ControlsOf(window)) {
+      auto* view = qobject_cast<QTreeView*>(h->widget.data());
+      if (!view) continue;
+      static_cast<mfc::ListViewModel*>(view->model())->Publish();  // the rows the page added reach the view
+      const QFontMetrics metrics(view->font());
+      ASSERT_GT(view->model()->rowCount(), 0) << "list " << h->id;
+      EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(), metrics.height() + 4) << "list " << h->id;
+      const int margin = view->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+      for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QString heading = view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * margin, view->header()->sectionSize(column))
+            << "list " << h->id << " \"" << heading.toStdString() << "\"";
       }
     }
   });
