@@ -10,23 +10,14 @@
 #include <vector>
 
 #include <mfc/ScreenFit.h>
-#include <orba/OrbaPath.h>
 #include <vemo/CVemoMainInfo.h>
 
 #include "ProjectDialog.h"
+#include "ToolboxIcon.h"
 
 namespace {
 QString ToQString(const CString& text) { return QString::fromStdWString(text.str()); }
 }  // namespace
-
-QIcon ToolboxIcon() {
-  const QString folder = ToQString(gKel_GetOrbaPath(ORBA_PATH_SHARE)) + "icons/";
-  QIcon icon;
-  // With its size given, a picture is read only when a window shows it.
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size), QSize(size, size));
-  return icon;
-}
 
 ToolListWindow::ToolListWindow(Runner runner)
     : m_runner(runner ? std::move(runner) : [](const CString& command) { g_VemoMainInfo.RunCommand(command); }),

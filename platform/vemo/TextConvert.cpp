@@ -51,9 +51,9 @@ CString FromGbk(const std::string& bytes) {
 
 int WideCharConvert(wchar_t* out, const char* in, size_t outCount) {
   if (outCount == 0) return 0;
-  std::wstring wide = FromGbk(in ? in : "").str();
-  size_t count = std::min(wide.size(), outCount - 1);
-  std::wmemcpy(out, wide.data(), count);
+  const CString wide = FromGbk(in ? in : "");
+  const size_t count = std::min(wide.str().size(), outCount - 1);
+  std::wmemcpy(out, wide.str().data(), count);
   out[count] = L'\0';
   return static_cast<int>(count);
 }

@@ -116,6 +116,12 @@ TEST_F(ToolListTest, HasTitleAndIcon) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Vemo 结构设计计算工具箱"));
   ASSERT_FALSE(window->windowIcon().isNull());
   EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+  // The pictures are read when drawn: a shipped size as it is, another from the next larger one.
+  for (int size : {48, 20, 512}) {
+    const QImage picture = window->windowIcon().pixmap(size).toImage();
+    EXPECT_EQ(picture.size(), QSize(size, size)) << size;
+    EXPECT_GT(qAlpha(picture.pixel(size / 2, size / 2)), 0) << "the middle of the icon is drawn, " << size;
+  }
 }
 
 TEST(HelpWindowKeys, EscapeClosesIt) {
