@@ -2,23 +2,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
 #include <mfc/FocusTracker.h>
-#include <mfc/HeadlessDriver.h>
+#include <mfc/JsonLine.h>
 #include <mfc/ListViewModel.h>
 #include <mfc/QtText.h>
 #include <mfc/WindowImpl.h>
 
 namespace app {
-namespace {
-
-std::string Bool(bool value) { return value ? "true" : "false"; }
-std::string Str(const QString& text) { return AfxJsonString(mfc::FromQt(text)); }
-
-}  // namespace
-
 const char* KindName(HWND control) {
   switch (control->kind) {
     case ControlKind::Button: return "button";
@@ -36,37 +30,36 @@ const char* KindName(HWND control) {
 
 std::string ControlJson(HWND control) {
   QWidget* w = mfc::WidgetOf(control);
-  const ControlTemplate* t = control->tmpl;
-  std::string json = "{\"id\":" + std::to_string(control->id) + ",\"kind\":\"" + KindName(control) + "\"";
-  if (t)
-    json += ",\"rect\":[" + std::to_string(t->x) + "," + std::to_string(t->y) + "," + std::to_string(t->cx) + "," +
-            std::to_string(t->cy) + "]";
-  json += ",\"text\":" + AfxJsonString(mfc::WidgetText(control));
-  json += ",\"enabled\":" + Bool(w && !w->testAttribute(Qt::WA_ForceDisabled));
-  json += ",\"visible\":" + Bool(w && !w->isHidden());
-  json += ",\"focus\":" + Bool(mfc::FocusedWindow() == control);
+  QJsonObject json{{"id", control->id}, {"kind", KindName(control)}};
+  if (const ControlTemplate* t = control->tmpl) json["rect"] = QJsonArray{t->x, t->y, t->cx, t->cy};
+  json["text"] = mfc::ToQt(mfc::WidgetText(control));
+  json["enabled"] = w && !w->testAttribute(Qt::WA_ForceDisabled);
+  json["visible"] = w && !w->isHidden();
+  json["focus"] = mfc::FocusedWindow() == control;
   if (control->kind == ControlKind::Check || control->kind == ControlKind::Radio)
-    json += ",\"checked\":" + Bool(static_cast<QAbstractButton*>(w)->isChecked());
+    json["checked"] = static_cast<QAbstractButton*>(w)->isChecked();
   if (auto* box = qobject_cast<QComboBox*>(w)) {
-    json += ",\"items\":[";
-    for (int i = 0; i < box->count(); ++i) json += (i ? "," : "") + Str(box->itemText(i));
-    json += "],\"sel\":" + std::to_string(box->currentIndex());
+    QJsonArray items;
+    for (int i = 0; i < box->count(); ++i) items.append(box->itemText(i));
+    json["items"] = items;
+    json["sel"] = box->currentIndex();
   }
   if (auto* view = qobject_cast<QTreeView*>(w)) {
     const auto* model = static_cast<const mfc::ListViewModel*>(view->model());
-    json += ",\"columns\":[";
-    for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(model->Heading(c));
-    json += "],\"rows\":[";
+    QJsonArray columns, rows;
+    for (int c = 0; c < model->columnCount(); ++c) columns.append(model->Heading(c));
     int selected = -1;
     for (int r = 0; r < model->RowCount(); ++r) {
       if (selected < 0 && view->selectionModel()->isRowSelected(r, {})) selected = r;
-      json += r ? ",[" : "[";
-      for (int c = 0; c < model->columnCount(); ++c) json += (c ? "," : "") + Str(QString::fromStdWString(model->Text(r, c)));
-      json += "]";
+      QJsonArray row;
+      for (int c = 0; c < model->columnCount(); ++c) row.append(mfc::ToQt(model->Text(r, c)));
+      rows.append(row);
     }
-    json += "],\"sel\":" + std::to_string(selected);
+    json["columns"] = columns;
+    json["rows"] = rows;
+    json["sel"] = selected;
   }
-  return json + "}";
+  return AfxJsonLine(json);
 }
 
 }  // namespace app

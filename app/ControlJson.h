@@ -10,4 +10,5 @@ namespace app {
 std::string ControlJson(HWND control);
 const char* KindName(HWND control);
 
+
 }  // namespace app

@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <filesystem>
 
 #include <mfc/HeadlessDriver.h>
+#include <mfc/JsonLine.h>
 #include <mfc/Module.h>
 #include <orba/OrbaPath.h>
 #include <vemo/CVemoMainInfo.h>
@@ -89,7 +88,7 @@ DriverRun RunBook(const std::string& command, const std::string& sheetFile, cons
   DriverRun run = Run(command, steps, DriverProduct{{}, sheetFile, json});
   if (run.exitCode != 0) return run;
   if (!json) run.lines.clear();
-  run.lines.push_back(QJsonDocument(QJsonObject{{"wrote", QString::fromStdString(sheetFile)}}).toJson(QJsonDocument::Compact).toStdString());
+  run.lines.push_back(AfxJsonLine({{"wrote", QString::fromStdString(sheetFile)}}));
   return run;
 }
 

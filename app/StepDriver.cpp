@@ -18,6 +18,7 @@
 #include <mfc/CListCtrl.h>
 #include <mfc/DefaultButton.h>
 #include <mfc/FocusTracker.h>
+#include <mfc/JsonLine.h>
 #include <mfc/QtText.h>
 #include <mfc/WindowImpl.h>
 #include <vemo/CVemoFrameWindow.h>
@@ -40,7 +41,7 @@ StepDriver::StepDriver(std::vector<std::string> steps, std::vector<std::string>&
 void StepDriver::Output(const std::string& jsonObject) { m_lines.push_back(jsonObject); }
 
 int StepDriver::MessageBox(const CString& text, UINT type) {
-  Output("{\"msgbox\":" + AfxJsonString(text.str()) + "}");
+  Output(AfxJsonLine({{"msgbox", mfc::ToQt(text.str())}}));
   return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
 }
 
@@ -71,7 +72,7 @@ int StepDriver::NextInt(const char* what) {
 }
 
 void StepDriver::RunModal(CDialog& dialog) {
-  Output("{\"title\":" + AfxJsonString(mfc::WidgetText(dialog.m_hWnd)) + "}");
+  Output(AfxJsonLine({{"title", mfc::ToQt(mfc::WidgetText(dialog.m_hWnd))}}));
   while (dialog.IsModalRunning()) {
     if (m_steps.empty()) {
       TakeShot(dialog);

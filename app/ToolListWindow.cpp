@@ -9,23 +9,15 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include <orba/OrbaPath.h>
+#include <mfc/ScreenFit.h>
 #include <vemo/CVemoMainInfo.h>
 
 #include "ProjectDialog.h"
+#include "ToolboxIcon.h"
 
 namespace {
 QString ToQString(const CString& text) { return QString::fromStdWString(text.str()); }
 }  // namespace
-
-QIcon ToolboxIcon() {
-  const QString folder = ToQString(gKel_GetOrbaPath(ORBA_PATH_SHARE)) + "icons/";
-  QIcon icon;
-  // With its size given, a picture is read only when a window shows it.
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(folder + QStringLiteral("vemo-%1.png").arg(size), QSize(size, size));
-  return icon;
-}
 
 ToolListWindow::ToolListWindow(Runner runner)
     : m_runner(runner ? std::move(runner) : [](const CString& command) { g_VemoMainInfo.RunCommand(command); }),
@@ -44,7 +36,7 @@ ToolListWindow::ToolListWindow(Runner runner)
   layout->addLayout(buttons);
   m_tree->setColumnCount(3);
   m_tree->setHeaderLabels({QStringLiteral("工具"), QStringLiteral("命令"), QStringLiteral("快捷键")});
-  m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
   for (const _tagCaltInfo& tool : g_VemoMainInfo.GetCaltFuncs()) {
     const QString group = ToQString(tool.strGroup);
     QTreeWidgetItem* groupItem = nullptr;
@@ -55,12 +47,19 @@ ToolListWindow::ToolListWindow(Runner runner)
     item->setData(0, Qt::UserRole, ToQString(tool.strCmdName));
   }
   m_tree->expandAll();
+  // Each column as wide as its widest text and one character of blank, so names stand clear of
+  // the next column.
+  const int blank = m_tree->fontMetrics().horizontalAdvance(QChar(0x4E00));
+  for (int column = 0; column < m_tree->columnCount(); ++column) {
+    m_tree->resizeColumnToContents(column);
+    m_tree->setColumnWidth(column, m_tree->columnWidth(column) + blank);
+  }
   if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) m_tree->setCurrentItem(first->child(0));
   // The tree would take letters for its type-ahead search and Enter for its own: the window
   // answers them first.
   m_tree->installEventFilter(this);
   connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Run(item); });
-  resize(420, 320);
+  resize(mfc::SizeWithinScreen(this, QSize(420, 320)));
 }
 
 void ToolListWindow::Run(QTreeWidgetItem* item) {
@@ -84,6 +83,12 @@ QTreeWidgetItem* ToolListWindow::ToolOfLetter(const QString& letter) const {
 bool ToolListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_tree || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+  const bool ctrlQ = key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier;
+  if (escape || ctrlQ) {
+    close();
+    return true;
+  }
   if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     QTreeWidgetItem* item = m_tree->currentItem();

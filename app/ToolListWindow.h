@@ -1,7 +1,6 @@
 // The tool list window: the registered tools by group; choosing one (double click, Enter, or
-// the tool's letter) runs its command.
+// the tool's letter) runs its command. Escape and Ctrl+Q close it.
 #pragma once
-#include <QIcon>
 #include <QWidget>
 #include <functional>
 
@@ -9,9 +8,6 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// The toolbox's icon, from icons/ of the shipped folder.
-QIcon ToolboxIcon();
 
 class ToolListWindow : public QWidget {
  public:

@@ -22,6 +22,7 @@
 #include "QtTranslation.h"
 #include "ShortText.h"
 #include "ToolListWindow.h"
+#include "ToolboxIcon.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ constexpr const char* kHelp =
     "Every argument after COMMAND (and FILE) is a step or a step's text, even one that begins with '-'.\n"
     "A window still open when the steps run out is cancelled. The output is one JSON object a line:\n"
     "{\"title\": ...} when a window opens, {\"msgbox\": ...} for a message box (answered with OK),\n"
-    "{\"help\": [FILE, TOPIC]} for a help call, one object per control for show.\n"
+    "{\"help\": [FILE, TOPIC]} for a help call, one object per control for show, {\"book\": ...}\n"
+    "for a calculation sheet (its texts, the project, the basis and the calculation).\n"
     "\n"
     "VEMO_HOME (default ~/.local/share/vemo) holds the store of inputs and the data folder;\n"
     "VEMO_SHARE (default share/vemo beside the program's folder) the shipped data and help.\n"

@@ -5,8 +5,6 @@
 // a province; the group index has one entry per province that has rows. Texts are stored in
 // GBK with a terminating zero byte; a text that does not fit its field, a province spelled
 // otherwise than in the list, or any malformed row stops the build.
-#include <iconv.h>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "fortify/QuakeFortifyProvinces.h"
+#include "platform/vemo/IconvConverter.h"
 
 namespace {
 
@@ -37,40 +36,29 @@ struct Town {
   std::int32_t group = 0;
 };
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
-    if (m_cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no conversion to ") + to);
-  }
-  ~Converter() { iconv_close(m_cd); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+// The whole text converted; a character the target cannot hold is an error.
+std::string Converted(IconvConverter& converter, const char* data, size_t size) {
+  std::string out;
+  converter.Convert(data, size, out, [&](std::string&, int) -> size_t {
+    throw std::runtime_error("text cannot be converted: " + std::string(data, size));
+  });
+  return out;
+}
 
-  // The whole input converted; a character the target cannot hold is an error.
-  std::string Convert(const char* data, size_t size) {
-    std::string out(size * 4 + 16, '\0');
-    char* in = const_cast<char*>(data);
-    size_t inLeft = size;
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
-      throw std::runtime_error("text cannot be converted: " + std::string(data, size));
-    out.resize(out.size() - outLeft);
-    return out;
+// A conversion the C library must have.
+struct Conversion : IconvConverter {
+  Conversion(const char* to, const char* from) : IconvConverter(to, from) {
+    if (!IsOpen()) throw std::runtime_error(std::string("no conversion to ") + to);
   }
-
- private:
-  iconv_t m_cd;
 };
 
 // Little-endian, field by field.
 class RecordWriter {
  public:
-  explicit RecordWriter(Converter& gbk) : m_gbk(gbk) {}
+  explicit RecordWriter(IconvConverter& gbk) : m_gbk(gbk) {}
 
   void Text(const std::string& utf8, size_t width) {
-    const std::string bytes = m_gbk.Convert(utf8.data(), utf8.size());
+    const std::string bytes = Converted(m_gbk, utf8.data(), utf8.size());
     if (bytes.size() + 1 > width)
       throw std::runtime_error("text too long for its " + std::to_string(width) + "-byte field: " + utf8);
     m_bytes += bytes;
@@ -87,7 +75,7 @@ class RecordWriter {
   const std::string& Bytes() const { return m_bytes; }
 
  private:
-  Converter& m_gbk;
+  IconvConverter& m_gbk;
   std::string m_bytes;
 };
 
@@ -101,10 +89,10 @@ Number ParseNumber(std::string_view text, const std::string& where) {
 }
 
 std::vector<std::string> ProvinceNames() {
-  Converter utf8("UTF-8", "WCHAR_T");
+  Conversion utf8("UTF-8", "WCHAR_T");
   std::vector<std::string> names;
   for (const wchar_t* name : g_szQuakeProvinces)
-    names.push_back(utf8.Convert(reinterpret_cast<const char*>(name), std::wcslen(name) * sizeof(wchar_t)));
+    names.push_back(Converted(utf8, reinterpret_cast<const char*>(name), std::wcslen(name) * sizeof(wchar_t)));
   return names;
 }
 
@@ -146,7 +134,7 @@ std::vector<std::vector<Town>> ReadTowns(const char* path, const std::vector<std
 
 std::string BuildFile(const HeadTexts& headTexts, const std::vector<std::vector<Town>>& groups,
                       const std::vector<std::string>& provinces) {
-  Converter gbk("GBK", "UTF-8");
+  Conversion gbk("GBK", "UTF-8");
   std::uint32_t dataCount = 0, indexCount = 0;
   for (const auto& towns : groups) {
     dataCount += static_cast<std::uint32_t>(towns.size());

@@ -13,4 +13,8 @@ fi
 bash scripts/build.sh "${flags[@]}"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1
+# The sanitizer runtime of g++ 12 takes a dynamic TLS block that happens to sit 16 bytes into a
+# page for a pre-2.25 glibc header and hands LeakSanitizer a bogus range, on which its tracer
+# crashes after a test has passed; without the interception the static TLS is still scanned.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 ctest --test-dir "$dir" --output-on-failure -j"${VEMO_JOBS:-$(nproc)}"

@@ -2,14 +2,12 @@
 // opening the page, and runs of ten of its slowest interactions. One interaction costs
 // (run − open) / 10.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <app/Driver.h>
+#include <bench/ToolboxBenchMain.h>
 
 namespace {
 
@@ -51,21 +49,4 @@ BENCHMARK(BM_ChooseProvince)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A fresh home seeded with the shipped database, on the offscreen platform.
-  char home[] = "/tmp/vemo-bench-XXXXXX";
-  if (!mkdtemp(home)) return 1;
-  setenv("VEMO_HOME", home, 1);
-  setenv("VEMO_SHARE", VEMO_SHARE_DIR, 0);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  std::string error;
-  if (!LoadToolbox(error)) {
-    std::fprintf(stderr, "bench_fortify: %s\n", error.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunToolboxBenchmarks(argc, argv, "bench_fortify"); }

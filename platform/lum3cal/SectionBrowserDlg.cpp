@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <mfc/CDataExchange.h>
+#include <mfc/CMFCDynamicLayout.h>
 #include <mfc/MessageBox.h>
 #include <mfc/WindowImpl.h>
 #include <vemo/AdsHelp.h>
@@ -79,9 +80,32 @@ void CSectionBrowserDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_SECTION_SERIES, m_SeriesCombo);
 }
 
+// The window can be resized: the list (and its group box) takes the growth, the form and the
+// buttons under it move down, the wide fields widen and the buttons keep to the right edge.
+void CSectionBrowserDlg::MakeResizable() {
+  EnableDynamicLayout();
+  CMFCDynamicLayout* layout = GetDynamicLayout();
+  const int formTop = 152;  // dialog units: the list's group box ends above it
+  for (HWND control : m_hWnd->children) {
+    const ControlTemplate& t = *control->tmpl;
+    using L = CMFCDynamicLayout;
+    if (t.y < formTop) {
+      if (t.id == IDC_SECTION_LIST || t.kind == ControlKind::Group)
+        layout->AddItem(control, L::MoveNone(), L::SizeHorizontalAndVertical(100, 100));
+    } else if (t.kind == ControlKind::Button) {
+      layout->AddItem(control, L::MoveHorizontalAndVertical(100, 100), L::SizeNone());
+    } else if (t.kind == ControlKind::Group || t.id == IDC_SECTION_POLYGON || t.id == IDC_SECTION_RESULT) {
+      layout->AddItem(control, L::MoveVertical(100), L::SizeHorizontal(100));
+    } else {
+      layout->AddItem(control, L::MoveVertical(100), L::SizeNone());
+    }
+  }
+}
+
 BOOL CSectionBrowserDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(L"截面几何特性计算");
+  MakeResizable();
   int column = 0;
   for (const Column& c : kColumns) m_SectionList.InsertColumn(column++, c.heading, LVCFMT_LEFT, c.width);
   m_SectionList.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -43,6 +43,7 @@ class CSectionBrowserDlg : public CDialog {
     size_t index;  // into m_sections or the catalogue's sections
   };
 
+  void MakeResizable();
   const SectionShapeInfo& CurrentShape() const;
   void ShowShapeFields();
   // The form's section; FALSE after telling the user what is wrong with it.

@@ -77,7 +77,8 @@ void CDialog::RunModalLoop() {
     driver->RunModal(*this);
     return;
   }
-  auto* window = static_cast<mfc::ModalWindow*>(mfc::WidgetOf(m_hWnd));
+  auto* window = static_cast<mfc::ModalWindow*>(mfc::WidgetOf(m_hWnd)->window());
+  window->FitToScreen();
   window->setWindowModality(Qt::ApplicationModal);
   window->exec();
 }
@@ -98,7 +99,7 @@ void CDialog::EndDialog(int nResult) {
   if (!m_bModalRunning) return;
   m_bModalRunning = FALSE;
   if (!AfxGetHeadlessDriver())
-    if (auto* window = dynamic_cast<mfc::ModalWindow*>(mfc::WidgetOf(m_hWnd))) window->EndLoop(nResult);
+    if (auto* window = dynamic_cast<mfc::ModalWindow*>(mfc::WidgetOf(m_hWnd)->window())) window->EndLoop(nResult);
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -1,7 +1,9 @@
 #include "CListCtrl.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <algorithm>
 
 #include "ListViewModel.h"
 #include "QtText.h"
@@ -28,7 +30,9 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int /*nFormat*/, int nWid
   if (!model) return -1;
   if (nCol < 0 || nCol > model->columnCount()) nCol = model->columnCount();
   model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
-  if (nWidth >= 0) View(m_hWnd)->setColumnWidth(nCol, nWidth);
+  // A column is never narrower than its heading.
+  QTreeView* view = View(m_hWnd);
+  if (nWidth >= 0) view->setColumnWidth(nCol, std::max(nWidth, view->header()->sectionSizeHint(nCol)));
   return nCol;
 }
 

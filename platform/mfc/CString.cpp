@@ -1,5 +1,6 @@
 #include "CString.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
@@ -42,25 +43,54 @@ std::wstring ToGlibcFormat(const wchar_t* format) {
   return out;
 }
 
+// A format of ASCII text with numeric conversions only prints the same through the narrow
+// printf, which is several times faster than the wide one; it fills out and returns true then.
+bool FormatNarrow(const wchar_t* format, va_list args, std::wstring& out) {
+  char narrowFormat[64];
+  size_t length = 0;
+  for (const wchar_t* p = format; *p; ++p) {
+    if (*p >= 0x80 || std::wcschr(L"sScCn", *p) || length + 1 >= sizeof narrowFormat) return false;
+    narrowFormat[length++] = static_cast<char>(*p);
+  }
+  narrowFormat[length] = '\0';
+  char buffer[256];
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(buffer, sizeof buffer, narrowFormat, copy);
+  va_end(copy);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) return false;
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(buffer[i]) >= 0x80) return false;
+  out.assign(buffer, buffer + n);
+  return true;
+}
+
 }  // namespace
 
 void CString::FormatV(const wchar_t* format, va_list args) {
+  if (FormatNarrow(format, args, m_str)) return;
   const std::wstring glibcFormat = ToGlibcFormat(format);
-  std::vector<wchar_t> buffer(256);
+  // Most texts fit the buffer on the stack; a longer one is formatted again into a larger one.
+  wchar_t stackBuffer[256];
+  std::vector<wchar_t> heapBuffer;
+  wchar_t* buffer = stackBuffer;
+  size_t size = std::size(stackBuffer);
   for (;;) {
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vswprintf(buffer.data(), buffer.size(), glibcFormat.c_str(), copy);
+    const int n = std::vswprintf(buffer, size, glibcFormat.c_str(), copy);
     va_end(copy);
     if (n >= 0) {
-      m_str.assign(buffer.data(), static_cast<size_t>(n));
+      m_str.assign(buffer, static_cast<size_t>(n));
       return;
     }
-    if (buffer.size() > (1u << 24)) {  // a format error, not a short buffer
+    if (size > (1u << 24)) {  // a format error, not a short buffer
       m_str.clear();
       return;
     }
-    buffer.resize(buffer.size() * 4);
+    heapBuffer.resize(size * 4);
+    buffer = heapBuffer.data();
+    size = heapBuffer.size();
   }
 }
 

@@ -196,6 +196,12 @@ void CWnd::Invalidate(BOOL) {
   if (QWidget* w = WidgetOf(m_hWnd)) w->update();
 }
 
+void CWnd::EnableDynamicLayout(BOOL bEnable) {
+  if (m_hWnd) m_hWnd->dynamicLayout = bEnable ? std::make_unique<CMFCDynamicLayout>(m_hWnd) : nullptr;
+}
+
+CMFCDynamicLayout* CWnd::GetDynamicLayout() const { return m_hWnd ? m_hWnd->dynamicLayout.get() : nullptr; }
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   try {

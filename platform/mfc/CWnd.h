@@ -5,6 +5,7 @@
 #include "MessageMap.h"
 
 class CDataExchange;
+class CMFCDynamicLayout;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -46,6 +47,10 @@ class CWnd : public CCmdTarget {
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
   void Invalidate(BOOL bErase = TRUE);
+
+  // A dialog with a dynamic layout can be resized; its items follow the size (CMFCDynamicLayout.h).
+  void EnableDynamicLayout(BOOL bEnable = TRUE);
+  CMFCDynamicLayout* GetDynamicLayout() const;
 
   // TRUE moves the controls into the members, FALSE the members into the controls.
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);

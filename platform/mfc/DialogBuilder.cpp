@@ -20,6 +20,7 @@
 #include "CStatic.h"
 #include "FocusTracker.h"
 #include "HeadlessDriver.h"
+#include "ListRowDelegate.h"
 #include "ListViewModel.h"
 #include "ModalWindow.h"
 #include "QtText.h"
@@ -58,6 +59,16 @@ int MulDiv(int x, int numerator, int denominator) {
 
 int DluToPixelsX(int dlu) { return MulDiv(dlu, DialogBaseUnits().width(), 4); }
 int DluToPixelsY(int dlu) { return MulDiv(dlu, DialogBaseUnits().height(), 8); }
+
+QRect TemplateRect(const ControlTemplate& t) {
+  // The platform maps a rectangle's corners, so that neighbours meet on the same pixel. A combo
+  // box's template height is that of its dropped list.
+  const int height = t.kind == ControlKind::Combo ? std::min(t.cy, 14) : t.cy;
+  const int left = DluToPixelsX(t.x), top = DluToPixelsY(t.y);
+  return QRect(left, top, DluToPixelsX(t.x + t.cx) - left, DluToPixelsY(t.y + height) - top);
+}
+
+QSize TemplateSize(const DialogTemplate& dialog) { return QSize(DluToPixelsX(dialog.cx), DluToPixelsY(dialog.cy)); }
 
 std::wstring WidgetText(HWND h) {
   QWidget* w = WidgetOf(h);
@@ -186,6 +197,7 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
     case ControlKind::List: {
       auto* l = new QTreeView(parent);
       l->setModel(new ListViewModel(l));
+      l->setItemDelegate(new ListRowDelegate(l));
       l->setRootIsDecorated(false);
       l->setUniformRowHeights(true);
       l->setItemsExpandable(false);
@@ -206,11 +218,6 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
   return new QWidget(parent);
 }
 
-int VisibleHeight(const ControlTemplate& t) {
-  // A combo box's template height is that of its dropped list.
-  return t.kind == ControlKind::Combo ? std::min(t.cy, 14) : t.cy;
-}
-
 }  // namespace
 
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent, QWidget* parentWidget) {
@@ -220,9 +227,15 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
   h->dialogTmpl = &tmpl;
   h->style = tmpl.style;
   h->parent = parent;
-  QWidget* w = parentWidget ? new QWidget(parentWidget) : new ModalWindow(h);
+  QWidget* w = nullptr;
+  if (parentWidget) {
+    w = new QWidget(parentWidget);
+    w->setFixedSize(TemplateSize(tmpl));
+  } else {
+    w = (new ModalWindow(h))->Client();
+    w->setMinimumSize(TemplateSize(tmpl));
+  }
   w->setFont(TemplateFont());
-  w->setFixedSize(DluToPixelsX(tmpl.cx), DluToPixelsY(tmpl.cy));
   h->widget = w;
   RegisterWidget(w, h);
   dialog.SubclassWindow(h);
@@ -239,9 +252,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
     c->parent = h;
     QWidget* cw = MakeWidget(t, w);
     cw->setStyle(TemplateStyle::Instance());
-    // The platform maps a rectangle's corners, so that neighbours meet on the same pixel.
-    const int left = DluToPixelsX(t.x), top = DluToPixelsY(t.y);
-    cw->setGeometry(left, top, DluToPixelsX(t.x + t.cx) - left, DluToPixelsY(t.y + VisibleHeight(t)) - top);
+    cw->setGeometry(TemplateRect(t));
     cw->setHidden((t.style & WS_VISIBLE) == 0);
     cw->setEnabled((t.style & WS_DISABLED) == 0);
     // Tab reaches the tab stops that take input (a read-only field holds a result); a click gives
@@ -289,7 +300,8 @@ void DestroyDialogWindow(HWND dialog) {
   dialog->children.clear();
   if (dialog->owner) dialog->owner->m_hWnd = nullptr;
   UnregisterWidget(dialog->widget);
-  delete dialog->widget.data();
+  QWidget* widget = dialog->widget;
+  delete (widget && dialog->isTopLevel ? widget->window() : widget);
   delete dialog;
 }
 

@@ -21,5 +21,3 @@ class CHeadlessDriver {
 void AfxSetHeadlessDriver(CHeadlessDriver* driver);
 CHeadlessDriver* AfxGetHeadlessDriver();
 
-// A JSON string literal for a wide text.
-std::string AfxJsonString(const std::wstring& text);

@@ -3,14 +3,42 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "CWnd.h"
 #include "DefaultButton.h"
+#include "ScreenFit.h"
 #include "WindowImpl.h"
 
 namespace mfc {
 
-ModalWindow::ModalWindow(HWND dialog) : m_dialog(dialog) { setWindowFlag(Qt::WindowContextHelpButtonHint, false); }
+ModalWindow::ModalWindow(HWND dialog)
+    : m_dialog(dialog), m_scroll(new QScrollArea(this)), m_client(new QWidget) {
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);  // Tab visits the controls only
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(m_client);
+  m_client->installEventFilter(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_scroll);
+}
+
+void ModalWindow::FitToScreen() {
+  const QSize content = m_client->minimumSize();
+  const QSize size = SizeWithinScreen(this, content);
+  setMinimumSize(size);
+  setMaximumSize(m_dialog->dynamicLayout ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : content);
+  resize(size);
+}
+
+bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_client && event->type() == QEvent::Resize && m_dialog->dynamicLayout)
+    m_dialog->dynamicLayout->Adjust(m_client->width(), m_client->height());
+  return QDialog::eventFilter(watched, event);
+}
 
 void ModalWindow::EndLoop(int result) {
   m_ending = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CMFCDynamicLayout.h"
 #include "ComboItemIndex.h"
 #include "DialogTemplate.h"
 #include "WinTypes.h"
@@ -33,6 +34,7 @@ struct HWND__ {
   HWND__* enterTarget = nullptr;         // the page that receives Enter (a frame's current page)
   QButtonGroup* radioGroup = nullptr;
   mfc::ComboItemIndex comboItems;        // a combo box's items for its string search
+  std::unique_ptr<CMFCDynamicLayout> dynamicLayout;  // a resizable dialog's
 };
 
 namespace mfc {
@@ -50,6 +52,9 @@ QFont TemplateFont();
 QSize DialogBaseUnits();
 int DluToPixelsX(int dlu);
 int DluToPixelsY(int dlu);
+// A control's rectangle and a dialog's size in pixels, as the template gives them.
+QRect TemplateRect(const ControlTemplate& control);
+QSize TemplateSize(const DialogTemplate& dialog);
 
 // Creates the widgets of a dialog and its controls from a template; parentWidget nullptr makes
 // a top-level window. The dialog object owns the returned window.

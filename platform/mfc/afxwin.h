@@ -9,6 +9,7 @@
 #include "CEdit.h"
 #include "CException.h"
 #include "CListCtrl.h"
+#include "CMFCDynamicLayout.h"
 #include "CObject.h"
 #include "CStatic.h"
 #include "CString.h"

@@ -1,8 +1,10 @@
 #include "AdsHelp.h"
 
 #include <QApplication>
+#include <QJsonArray>
 
 #include <mfc/HeadlessDriver.h>
+#include <mfc/JsonLine.h>
 
 #include "HelpWindow.h"
 
@@ -10,7 +12,7 @@ int AdsHelp(LPCTSTR file, LPCTSTR topic, int /*flag*/) {
   const std::wstring fileText = file ? file : L"";
   const std::wstring topicText = topic ? topic : L"";
   if (CHeadlessDriver* driver = AfxGetHeadlessDriver()) {
-    driver->Output("{\"help\": [" + AfxJsonString(fileText) + ", " + AfxJsonString(topicText) + "]}");
+    driver->Output(AfxJsonLine({{"help", QJsonArray{QString::fromStdWString(fileText), QString::fromStdWString(topicText)}}}));
     return 1;
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;

@@ -1,5 +1,6 @@
 #include "CVemoFrameWindow.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <mfc/WindowImpl.h>
@@ -39,6 +40,7 @@ BOOL CVemoFrameWindow::OnInitDialog() {
   CDialog::OnInitDialog();
   m_hWnd->isFrame = true;
   m_tabs = new QTabWidget(mfc::WidgetOf(m_hWnd));
+  m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);  // Tab visits the page's controls; Ctrl+Tab turns pages
   m_tabs->setGeometry(mfc::DluToPixelsX(kMargin), mfc::DluToPixelsY(kMargin),
                       mfc::DluToPixelsX(m_template.cx - 2 * kMargin),
                       mfc::DluToPixelsY(m_template.cy - 3 * kMargin - kButtonHeight));

@@ -156,32 +156,36 @@ int Column(sqlite3* db, const char* sql, Clock::time_point deadline, std::vector
   return code;
 }
 
-// Whether the integrity check passes; FALSE also when it cannot run.
-BOOL PassesIntegrityCheck(sqlite3* db, Clock::time_point deadline) {
-  std::vector<std::string> result;
-  return Column(db, "PRAGMA integrity_check", deadline, result) == SQLITE_OK && result.size() == 1 && result[0] == "ok";
-}
-
 // Damaged, Foreign and Link are set aside; Failed is reported.
 enum class Opening { Opened, Damaged, Foreign, Link, Failed };
+
+// Opening's outcome for an SQLite code: damaged files are set aside, anything else is a failure.
+Opening Failure(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opening::Damaged : Opening::Failed;
+}
+
+// Damaged when the integrity check finds a fault; a check that cannot run for another reason (a
+// busy store, a write error making the -shm) is a failure, not damage.
+Opening CheckIntegrity(sqlite3* db, Clock::time_point deadline) {
+  std::vector<std::string> result;
+  const int code = Column(db, "PRAGMA integrity_check", deadline, result);
+  if (code != SQLITE_OK) return Failure(code);
+  return result == std::vector<std::string>{"ok"} ? Opening::Opened : Opening::Damaged;
+}
 
 // Whether the file holds our table and nothing else, or nothing yet: a database of other tables,
 // or whose value_store has other columns, is some other program's.
 Opening CheckSchema(sqlite3* db, Clock::time_point deadline) {
   std::vector<std::string> tables, columns;
-  int code = Column(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", deadline, tables);
+  constexpr const char* kTables = "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+  int code = Column(db, kTables, deadline, tables);
   if (code == SQLITE_OK && tables == std::vector<std::string>{"value_store"})
     code = Column(db, "SELECT name FROM pragma_table_info('value_store')", deadline, columns);
   if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) return Opening::Damaged;
   if (code != SQLITE_OK) return Opening::Failed;
   if (tables.empty() || columns == std::vector<std::string>{"key", "value"}) return Opening::Opened;
   return Opening::Foreign;
-}
-
-// Opening's outcome for an SQLite code: damaged files are set aside, anything else is a failure.
-Opening Failure(int code) {
-  const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opening::Damaged : Opening::Failed;
 }
 
 // Opens the store at path read-write, never through a link at its name (SQLITE_OPEN_NOFOLLOW).
@@ -198,10 +202,7 @@ Opening OpenFile(const std::string& path, Store& store) {
   if ((code = ExecuteWaiting(store.db, "PRAGMA journal_mode = WAL", deadline)) != SQLITE_OK ||
       (code = ExecuteWaiting(store.db, "PRAGMA synchronous = FULL", deadline)) != SQLITE_OK)
     return Failure(code);
-  if (!PassesIntegrityCheck(store.db, deadline)) {
-    code = sqlite3_errcode(store.db);
-    return IsBusy(code) || (code & 0xFF) == SQLITE_NOMEM ? Opening::Failed : Opening::Damaged;
-  }
+  if (const Opening integrity = CheckIntegrity(store.db, deadline); integrity != Opening::Opened) return integrity;
   if ((code = ExecuteWaiting(store.db, kSchema, deadline)) != SQLITE_OK) return Failure(code);
   if (sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(store.db, kUpsert, -1, &store.upsert, nullptr) != SQLITE_OK)

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +11,7 @@
 #include <QTextDocumentWriter>
 
 #include <mfc/HeadlessDriver.h>
+#include <mfc/JsonLine.h>
 
 #include "SheetPages.h"
 #include "SheetTextDocument.h"
@@ -235,7 +235,7 @@ std::string CalcSheetDocument::Json() const {
                          {"print", record.nBPrint},
                          {"contents", contents},
                          {"footer", ToQt(SheetFooterProgram())}};
-  return QJsonDocument(QJsonObject{{"book", book}}).toJson(QJsonDocument::Compact).toStdString();
+  return AfxJsonLine({{"book", book}});
 }
 
 void ShowCalcSheet(const CalcSheetDocument& sheet, QWidget* parent) {

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <mfc/ScreenFit.h>
 #include <orba/OrbaPath.h>
 #include <orba/ShippedFile.h>
 
@@ -55,7 +56,7 @@ bool IsPlainName(const QString& topic) {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("帮助"));
-  resize(720, 540);
+  resize(mfc::SizeWithinScreen(this, QSize(720, 540)));
   m_browser->setOpenExternalLinks(true);
 
   auto* back = new QPushButton(QStringLiteral("后退"), this);

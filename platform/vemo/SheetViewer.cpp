@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <mfc/MessageBox.h>
+#include <mfc/ScreenFit.h>
 
 #include "CalcSheet.h"
 #include "SheetPages.h"
@@ -113,6 +114,6 @@ void ShowSheetViewer(const CalcSheetDocument& sheet, QWidget* parent) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(scroll);
   layout->addLayout(buttons);
-  dialog.resize(scroll->widget()->width() + 60, 820);
+  dialog.resize(mfc::SizeWithinScreen(&dialog, QSize(scroll->widget()->width() + 60, 820)));
   dialog.exec();
 }

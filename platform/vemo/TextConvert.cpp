@@ -1,10 +1,10 @@
 #include "TextConvert.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cwchar>
+
+#include "IconvConverter.h"
 
 namespace {
 
@@ -12,47 +12,13 @@ constexpr wchar_t kReplacementCharacter = L'\uFFFD';
 constexpr char kReplacementByte = '?';
 
 // One iconv descriptor per direction and thread, opened on first use.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-  ~Converter() {
-    if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts the bytes of in, calling onInvalid for a sequence that cannot be converted; it
-  // appends its replacement to out and returns how many input bytes to skip.
-  template <class Output, class OnInvalid>
-  void Convert(const char* in, size_t inBytes, Output& out, OnInvalid onInvalid) {
-    using Unit = typename Output::value_type;
-    if (m_cd == reinterpret_cast<iconv_t>(-1)) return;
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    char* input = const_cast<char*>(in);
-    Unit buffer[256];
-    while (inBytes > 0) {
-      char* output = reinterpret_cast<char*>(buffer);
-      size_t outBytes = sizeof buffer;
-      size_t result = iconv(m_cd, &input, &inBytes, &output, &outBytes);
-      out.append(buffer, (sizeof buffer - outBytes) / sizeof(Unit));
-      if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
-      size_t skip = std::min(inBytes, onInvalid(out, errno));
-      input += skip;
-      inBytes -= skip;
-    }
-  }
-
- private:
-  iconv_t m_cd;
-};
-
-Converter& GbkToWide() {
-  thread_local Converter converter("WCHAR_T", "GBK");
+IconvConverter& GbkToWide() {
+  thread_local IconvConverter converter("WCHAR_T", "GBK");
   return converter;
 }
 
-Converter& WideToGbk() {
-  thread_local Converter converter("GBK", "WCHAR_T");
+IconvConverter& WideToGbk() {
+  thread_local IconvConverter converter("GBK", "WCHAR_T");
   return converter;
 }
 
@@ -85,9 +51,9 @@ CString FromGbk(const std::string& bytes) {
 
 int WideCharConvert(wchar_t* out, const char* in, size_t outCount) {
   if (outCount == 0) return 0;
-  std::wstring wide = FromGbk(in ? in : "").str();
-  size_t count = std::min(wide.size(), outCount - 1);
-  std::wmemcpy(out, wide.data(), count);
+  const CString wide = FromGbk(in ? in : "");
+  const size_t count = std::min(wide.str().size(), outCount - 1);
+  std::wmemcpy(out, wide.str().data(), count);
   out[count] = L'\0';
   return static_cast<int>(count);
 }

@@ -33,7 +33,7 @@ struct Finished {
 // the signal a larger write raises at its default (ending the process).
 Finished RunVemo(const std::vector<std::string>& args, rlim_t fileLimit = RLIM_INFINITY) {
   const std::string vemo = fs::read_symlink("/proc/self/exe").parent_path() / "vemo";
-  const std::string outputFile = TestHome() + "../" + fs::path(TestHome()).parent_path().filename().string() + ".out";
+  const std::string outputFile = TestHome() + "vemo.out";
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -79,6 +79,8 @@ TEST(HostFaults, AFileSizeLimitGivesAMessageNotASignal) {
     const char* shown;  // a text of the output, or nullptr
   };
   const Case cases[] = {
+      // A fresh store cannot be made whole (its -shm is larger): it is not taken for a damaged one.
+      {12, {"run", "NCHF", "type", "559", "2", "ok"}, 1, "文件超出了允许的大小"},
       // The town files are larger: seeding fails, the tool that needs no town works and stores.
       {100, {"run", "NCHF", "type", "559", "3", "ok"}, 0, nullptr},
       {100, {"run", "SHFLD"}, 0, "文件超出了允许的大小"},
@@ -98,6 +100,7 @@ TEST(HostFaults, AFileSizeLimitGivesAMessageNotASignal) {
       EXPECT_NE(run.output.find("这次的输入都没有保存。"), std::string::npos) << run.output;
     }
     EXPECT_EQ(SeedLeftovers(), std::vector<std::string>{});
+    EXPECT_EQ(run.output.find("已损坏"), std::string::npos) << "a store that cannot grow is not damaged: " << run.output;
   }
   const Finished shown = RunVemo({"run", "NCHF", "show", "559"});
   EXPECT_NE(shown.output.find(R"("text":"3")"), std::string::npos) << "the last stored record: " << shown.output;

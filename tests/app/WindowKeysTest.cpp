@@ -82,10 +82,46 @@ TEST_F(ToolListTest, StartsOnTheFirstToolSoEnterOpensIt) {
   EXPECT_EQ(opened, std::vector<std::wstring>{L"NCHF"});
 }
 
+TEST_F(ToolListTest, EscapeAndCtrlQCloseIt) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+  } cases[] = {{Qt::Key_Escape, Qt::NoModifier, true},
+               {Qt::Key_Q, Qt::ControlModifier, true},
+               {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, false}};
+  for (const auto& c : cases) {
+    window->show();
+    Press(window->Tree(), c.key, {}, c.modifiers);
+    EXPECT_EQ(window->isVisible(), !c.closes) << c.key;
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+// Each tool's name ends at least a character's width before the command column begins.
+TEST_F(ToolListTest, NamesStandClearOfTheCommandColumn) {
+  QTreeWidget* tree = window->Tree();
+  const QFontMetrics metrics(tree->font());
+  for (const QString command : {"QFCHG", "NCHF", "DWHS", "SHFLD", "KZHDJ", "GJMTXJS"}) {
+    QTreeWidgetItem* item = ToolItem(command);
+    ASSERT_NE(item, nullptr) << command.toStdString();
+    tree->setCurrentItem(item);
+    const QRect cell = tree->visualRect(tree->currentIndex());  // column 0, without the indentation
+    const int textEnd = cell.left() + metrics.horizontalAdvance(item->text(0));
+    EXPECT_LE(textEnd + metrics.horizontalAdvance(QChar(0x4E00)), cell.right()) << command.toStdString();
+  }
+}
+
 TEST_F(ToolListTest, HasTitleAndIcon) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Vemo 结构设计计算工具箱"));
   ASSERT_FALSE(window->windowIcon().isNull());
   EXPECT_TRUE(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+  // The pictures are read when drawn: a shipped size as it is, another from the next larger one.
+  for (int size : {48, 20, 512}) {
+    const QImage picture = window->windowIcon().pixmap(size).toImage();
+    EXPECT_EQ(picture.size(), QSize(size, size)) << size;
+    EXPECT_GT(qAlpha(picture.pixel(size / 2, size / 2)), 0) << "the middle of the icon is drawn, " << size;
+  }
 }
 
 TEST(HelpWindowKeys, EscapeClosesIt) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -306,4 +311,32 @@ TEST(CalcSheet, TheFileNameChoosesPdfOrOpenDocument) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(TestHome() + "e.docx")));
   EXPECT_FALSE(sheet.WriteOdt(CString(FromUtf8(TestHome() + "no/such/folder/a.odt")), error));
   EXPECT_FALSE(error.empty());
+}
+
+// Without a headless driver the sheet opens in the viewer: its printed pages, painted, one under
+// the other, and the two ways to save it.
+TEST(CalcSheet, TheViewerShowsThePrintedPagesAndBothWaysToSave) {
+  CalcSheetDocument sheet = FullSheet();
+  for (int i = 1; i <= 80; ++i) sheet.AddRow(CString(L"第" + std::to_wstring(i) + L"行"));
+  CHeadlessDriver* previous = AfxGetHeadlessDriver();
+  AfxSetHeadlessDriver(nullptr);
+  QStringList buttons;
+  QImage pages;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text();
+    if (auto* scroll = dialog->findChild<QScrollArea*>()) pages = scroll->widget()->grab().toImage();
+    dialog->reject();
+  });
+  ShowCalcSheet(sheet, nullptr);
+  AfxSetHeadlessDriver(previous);
+  EXPECT_EQ(buttons, QStringList({"保存为 PDF", "保存为 Word 兼容文档", "关闭"}));
+  // Two pages, taller than wide, with text painted on the first.
+  ASSERT_FALSE(pages.isNull());
+  EXPECT_GT(pages.height(), 2 * pages.width());
+  int dark = 0;
+  for (int y = 0; y < pages.height() / 2; ++y)
+    for (int x = 0; x < pages.width(); ++x) dark += qGray(pages.pixel(x, y)) < 64;
+  EXPECT_GT(dark, 100);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <mfc/CArray.h>
 #include <mfc/CString.h>
 
@@ -14,6 +16,23 @@ TEST(CString, FormatTakesWideArgumentsForPercentS) {
   EXPECT_EQ(text, CString(L"8度 0.30g 度 100%"));
   text.Format(L"%g", 3.280839895013123);
   EXPECT_EQ(text, CString(L"3.28084"));
+}
+
+// Formats of ASCII text and numbers only (the list's cells, a town's acceleration) print as the
+// C library prints them, long results included.
+TEST(CString, NumericFormatsPrintAsPrintfDoes) {
+  CString text;
+  text.Format(L"%f", 0.2);
+  EXPECT_EQ(text, CString(L"0.200000"));
+  text.Format(L"%d", -2147483647 - 1);
+  EXPECT_EQ(text, CString(L"-2147483648"));
+  text.Format(L"%.15g|%5.1f|%-4d|%x|%e", 0.1, 2.25, 7, 255u, 1e-300);
+  EXPECT_EQ(text, CString(L"0.1|  2.2|7   |ff|1.000000e-300"));
+  text.Format(L"%g %g 100%%", -0.0, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(text, CString(L"-0 inf 100%"));
+  text.Format(L"%0300d", 5);
+  EXPECT_EQ(text.GetLength(), 300);
+  EXPECT_EQ(text.Right(2), CString(L"05"));
 }
 
 TEST(CString, LongFormatsGrowTheBuffer) {

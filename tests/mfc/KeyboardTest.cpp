@@ -75,3 +75,57 @@ TEST(EnterKey, TheFocusedPushButtonIsDrawnAsTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controls Tab visits from the focused one until it comes back, by id.
+std::vector<int> TabCycle() {
+  std::vector<int> ids;
+  QWidget* start = QApplication::focusWidget();
+  for (int i = 0; i < 40; ++i) {
+    HWND h = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && !h; w = w->parentWidget()) h = mfc::HwndOf(w);
+    ids.push_back(h ? h->id : 0);
+    Press(Qt::Key_Tab);
+    if (QApplication::focusWidget() == start) break;
+  }
+  return ids;
+}
+
+TEST(TabKey, VisitsTheTabStopsOnceAndARadioGroupAtItsCheckedButton) {
+  CProbeDlg dialog;
+  std::vector<int> first, checkedThird;
+  RunInGui(dialog, [&](CProbeDlg& d) {
+    mfc::MoveFocus(Control(d, IDC_P_EDIT1));
+    first = TabCycle();
+    static_cast<CButton*>(d.GetDlgItem(IDC_P_RADIO3))->SetCheck(BST_CHECKED);
+    checkedThird = TabCycle();
+  });
+  // The list is disabled; radio 104 heads its group, 109 is a group of its own.
+  EXPECT_EQ(first, (std::vector<int>{IDC_P_EDIT1, IDC_P_EDIT2, IDC_P_COMBO_EDIT, IDC_P_COMBO_LIST, IDC_P_RADIO1,
+                                     IDC_P_BUTTON, IDC_P_CHECK, IDC_P_RADIO4}));
+  EXPECT_EQ(checkedThird, (std::vector<int>{IDC_P_EDIT1, IDC_P_EDIT2, IDC_P_COMBO_EDIT, IDC_P_COMBO_LIST, IDC_P_RADIO3,
+                                            IDC_P_BUTTON, IDC_P_CHECK, IDC_P_RADIO4}));
+}
+
+TEST(ArrowKeys, MoveWithinTheRadioGroupCheckingAndNotifyingAsTheUserClicks) {
+  CProbeDlg dialog;
+  RunInGui(dialog, [](CProbeDlg& d) {
+    mfc::MoveFocus(Control(d, IDC_P_RADIO1));
+    d.events.clear();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(mfc::FocusedWindow(), Control(d, IDC_P_RADIO2));
+    EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_P_RADIO2))->GetCheck(), BST_CHECKED);
+    EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_P_RADIO1))->GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(d.events, std::vector<std::string>{"click 105"});
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(mfc::FocusedWindow(), Control(d, IDC_P_RADIO2));
+    // The arrows stay in the group: radio 109 is another.
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(mfc::FocusedWindow(), Control(d, IDC_P_RADIO3));
+  });
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ class HelpTest : public testing::Test {
 TEST_F(HelpTest, HeadlessDriverPrintsTheHelpCall) {
   RecordingDriver driver;
   EXPECT_EQ(AdsHelp(L"Orba.chm", L"QFCHG", 0), 1);
-  EXPECT_EQ(driver.lines, (std::vector<std::string>{R"({"help": ["Orba.chm", "QFCHG"]})"}));
+  EXPECT_EQ(driver.lines, (std::vector<std::string>{R"({"help":["Orba.chm","QFCHG"]})"}));
   EXPECT_EQ(HelpWindow::Current(), nullptr);
 }
 

@@ -8,37 +8,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QTimer>
-#include <functional>
+#include <QTreeView>
 
+#include <mfc/ListViewModel.h>
 #include <mfc/WindowImpl.h>
-#include <vemo/CVemoMainInfo.h>
 
 #include "TestSupport.h"
 
 namespace {
-
-// Runs the command as the tool list does; `look` sees its window, then the window is cancelled.
-void LookAtTool(const char* command, const std::function<void(QWidget* window)>& look) {
-  std::string error;
-  ASSERT_TRUE(LoadToolbox(error)) << error;
-  bool looked = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* window = QApplication::activeModalWidget();
-    ASSERT_NE(window, nullptr);
-    look(window);
-    looked = true;
-    window->close();
-  });
-  g_VemoMainInfo.RunCommand(CString(QString::fromLatin1(command).toStdWString()));
-  EXPECT_TRUE(looked) << command;
-}
 
 // The layer's controls of a window, in no particular order.
 std::vector<HWND> ControlsOf(QWidget* window) {
@@ -102,7 +86,7 @@ QRect TitleArea(QGroupBox* box) {
 class TemplateFit : public testing::TestWithParam<const char*> {};
 
 TEST_P(TemplateFit, EveryTextFitsItsControl) {
-  LookAtTool(GetParam(), [](QWidget* window) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
     for (HWND h : ControlsOf(window)) {
       const QRect area = TextArea(h);
       if (area.isNull()) continue;
@@ -118,7 +102,7 @@ TEST_P(TemplateFit, EveryTextFitsItsControl) {
 }
 
 TEST_P(TemplateFit, GroupBoxTitlesClearTheirContents) {
-  LookAtTool(GetParam(), [](QWidget* window) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
     const auto controls = ControlsOf(window);
     for (HWND g : controls) {
       auto* box = qobject_cast<QGroupBox*>(g->widget.data());
@@ -130,6 +114,26 @@ TEST_P(TemplateFit, GroupBoxTitlesClearTheirContents) {
         if (c == g || w->parentWidget() != box->parentWidget() || w->isHidden()) continue;
         if (!box->geometry().contains(w->geometry().center()) || qobject_cast<QGroupBox*>(w)) continue;
         EXPECT_GT(w->geometry().top(), title.bottom()) << box->title().toStdString() << " over control " << c->id;
+      }
+    }
+  });
+}
+
+// Rows leave the glyphs of neighbouring rows apart; every heading fits its column.
+TEST_P(TemplateFit, ListRowsAndHeadingsFitTheirTexts) {
+  LookAtToolWindow(GetParam(), [](QWidget* window) {
+    for (HWND h : ControlsOf(window)) {
+      auto* view = qobject_cast<QTreeView*>(h->widget.data());
+      if (!view) continue;
+      static_cast<mfc::ListViewModel*>(view->model())->Publish();  // the rows the page added reach the view
+      const QFontMetrics metrics(view->font());
+      ASSERT_GT(view->model()->rowCount(), 0) << "list " << h->id;
+      EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(), metrics.height() + 4) << "list " << h->id;
+      const int margin = view->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+      for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QString heading = view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * margin, view->header()->sectionSize(column))
+            << "list " << h->id << " \"" << heading.toStdString() << "\"";
       }
     }
   });

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include <vemo/CVemoMainInfo.h>
 
 std::vector<QJsonObject> JsonLines(const DriverRun& run) {
   std::vector<QJsonObject> out;
@@ -56,4 +61,19 @@ VemoProcess RunVemo(const QStringList& arguments) {
   if (!process.waitForFinished(60000)) return {};
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+void LookAtToolWindow(const char* command, const std::function<void(QWidget* window)>& look) {
+  std::string error;
+  ASSERT_TRUE(LoadToolbox(error)) << error;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    look(window);
+    looked = true;
+    window->close();
+  });
+  g_VemoMainInfo.RunCommand(CString(QString::fromLatin1(command).toStdWString()));
+  EXPECT_TRUE(looked) << command;
 }

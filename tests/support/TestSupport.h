@@ -33,3 +33,8 @@ VemoProcess RunVemo(const QStringList& arguments);
 
 // Runs the driver and fails the current test (ADD_FAILURE) when it did not exit with 0.
 DriverRun Drive(const std::string& command, const std::vector<std::string>& steps);
+
+class QWidget;
+// Runs the command in the GUI as the tool list does: `look` sees the modal window it opens,
+// inside its loop, which is then closed.
+void LookAtToolWindow(const char* command, const std::function<void(QWidget* window)>& look);
