@@ -180,8 +180,10 @@ void CQuarnEquationCtrlParam::GetListData() {
   if (EquationType >= 0 && EquationType <= 2) {
     static const LPCTSTR methods[] = {
         L"一元二次方程求根公式（二次项为 0 时按一次方程求解）",
-        L"一元三次方程卡尔丹公式，实根经牛顿迭代修正",
-        L"一元四次方程费拉里法（化为三次预解方程与两个二次因式），实根经牛顿迭代修正",
+        L"一元三次方程卡尔丹公式，实根经牛顿迭代修正并逐个校核（变号区间、根的包含圆），"
+        L"校核不通过时按导数的零点分段搜索实根",
+        L"一元四次方程费拉里法（化为三次预解方程与两个二次因式），实根经牛顿迭代修正并逐个校核"
+        L"（变号区间、根的包含圆），校核不通过时按导数的零点分段搜索实根",
     };
     g_VemoMainInfo.SetCurCmdBasis(CString(methods[EquationType]) +
                                   L"；各实根代入方程验算残差 p(x)\r\n"

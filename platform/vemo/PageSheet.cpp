@@ -184,7 +184,8 @@ QPalette PrintPalette(QPalette palette) {
   return palette;
 }
 
-// The page as printed, its fields in PrintPalette for the picture; their own colours come back.
+// The page as printed, its fields in PrintPalette for the picture (their own colours come back),
+// its lists with all their rows.
 QImage PagePicture(QWidget* page) {
   struct Field {
     QWidget* widget;
@@ -196,6 +197,9 @@ QImage PagePicture(QWidget* page) {
     if (!qobject_cast<QLineEdit*>(child) && !qobject_cast<QPlainTextEdit*>(child) && !qobject_cast<QComboBox*>(child) &&
         !qobject_cast<QAbstractItemView*>(child))
       continue;
+    // A list shows every row it holds, even those not yet announced to its view.
+    if (auto* view = qobject_cast<QAbstractItemView*>(child))
+      if (auto* rows = dynamic_cast<mfc::ListViewModel*>(view->model())) rows->Publish();
     fields.push_back(Field{child, child->testAttribute(Qt::WA_SetPalette), child->palette()});
     child->setPalette(PrintPalette(child->palette()));
   }

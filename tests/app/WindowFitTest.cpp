@@ -90,6 +90,7 @@ TEST(WindowFit, OurOwnWindowsOpenWithinTheScreenAndResize) {
     EXPECT_GT(window->maximumHeight(), window->height());
   }
   help->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(WindowFit, TheSheetViewerOpensWithinTheScreen) {

@@ -154,28 +154,46 @@ TEST(BookStep, EveryToolsSheetCarriesTheTypedValuesAndResultsAsTextAndAPictureOf
   }
 }
 
+namespace {
+
+// The darkest grey of a rectangle (in dialog units) of the page's picture, rendered at twice the
+// screen's pixels.
+int Darkest(const QImage& page, int x, int y, int w, int h) {
+  int gray = 255;
+  for (int py = 2 * mfc::DluToPixelsY(y); py < 2 * mfc::DluToPixelsY(y + h); ++py)
+    for (int px = 2 * mfc::DluToPixelsX(x); px < 2 * mfc::DluToPixelsX(x + w); ++px) gray = std::min(gray, qGray(page.pixel(px, py)));
+  return gray;
+}
+
+// The page's picture on the sheet the run wrote.
+QImage PagePicture(const std::string& command, const std::vector<std::string>& steps) {
+  const std::string pdf = TestHome() + command + ".pdf";
+  EXPECT_EQ(RunBook(command, pdf, steps).exitCode, 0);
+  const std::vector<QImage> images = PdfImages(pdf, TestHome() + command);
+  EXPECT_EQ(images.size(), 1u);
+  return images.empty() ? QImage() : images[0];
+}
+
+}  // namespace
+
 // The page as printed: a result (the disabled acceleration box, 201 at 318,26 in dialog units)
-// as dark as an input, and no selection highlight around the text just typed.
-TEST(BookStep, ThePagePicturePrintsResultsInFullContrastWithoutSelection) {
-  const std::string pdf = TestHome() + "k.pdf";
-  ASSERT_EQ(RunBook("KZHDJ", pdf, {"type", "616", "综合楼"}).exitCode, 0);
-  const std::vector<QImage> images = PdfImages(pdf, TestHome() + "k");
-  ASSERT_EQ(images.size(), 1u);
-  const QImage& page = images[0];
-  auto darkest = [&](int x, int y, int w, int h) {
-    int gray = 255;
-    for (int py = 2 * mfc::DluToPixelsY(y); py < 2 * mfc::DluToPixelsY(y + h); ++py)
-      for (int px = 2 * mfc::DluToPixelsX(x); px < 2 * mfc::DluToPixelsX(x + w); ++px) gray = std::min(gray, qGray(page.pixel(px, py)));
-    return gray;
-  };
-  EXPECT_LT(darkest(318, 26, 40, 12), 70);
+// as dark as an input, no selection highlight around the text just typed, and a list (654 at
+// 12,103) with the rows it holds.
+TEST(BookStep, ThePagePicturePrintsWhatThePageHoldsInFullContrastWithoutSelection) {
+  const QImage grade = PagePicture("KZHDJ", {"type", "616", "综合楼"});
+  ASSERT_FALSE(grade.isNull());
+  EXPECT_LT(Darkest(grade, 318, 26, 40, 12), 70);
   int highlighted = 0;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      const QColor c = page.pixelColor(x, y);
+  for (int y = 0; y < grade.height(); ++y)
+    for (int x = 0; x < grade.width(); ++x) {
+      const QColor c = grade.pixelColor(x, y);
       highlighted += c.blue() - c.red() > 60 && c.blue() > 120;
     }
   EXPECT_EQ(highlighted, 0);
+
+  const QImage towns = PagePicture("SHFLD", {});
+  ASSERT_FALSE(towns.isNull());
+  EXPECT_LT(Darkest(towns, 20, 125, 300, 60), 70);
 }
 
 TEST(BookStep, BookWritesNoSheetWhenTheFrameIsGoneTheFileCannotBeWrittenOrHasNoName) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <tests/calcsheet/OdtTools.h>
 #include <tests/calcsheet/PdfTools.h>
 #include <tests/support/TestSupport.h>
 #include <vemo/ProjectInfo.h>
@@ -16,7 +17,7 @@ namespace {
 struct ToolSheet {
   const char* command;
   std::vector<std::string> steps;
-  QStringList basis;        // the 依据 line (the standard for the section browser)
+  QStringList basis;        // the 依据 line
   QStringList calculation;  // the formula or check with its numbers
   QStringList results;      // with their units where they have one
   QString project;          // 工程名称 on the sheet
@@ -66,14 +67,16 @@ const ToolSheet kSheets[] = {
     // GB/T 11263-2024 lists H200×200×8×12 with A = 63.53 cm², Ix = 4720 cm⁴.
     {"GJMTXJS",
      {"type", "3110", "HW200", "click", "3130", "pick", "3101", "0", "click", "3132"},
-     {"标准：GB/T 11263-2024"},
+     {"依据：GB/T 11263-2024"},
      {"高度 h 200 mm", "腹板厚度 tw 8 mm"},
      {"截面面积 A 63.53 cm²", "惯性矩 Ix 4720 cm⁴"},
      "某住宅楼"},
 };
 
-// The text without blanks and line breaks: a line of the sheet may wrap anywhere.
-QString Flat(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s+"))); }
+// The text without blanks (full-width ones too) and line breaks: a line of the sheet may wrap anywhere.
+QString Flat(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption));
+}
 
 void ExpectSheetText(const ToolSheet& sheet, const QString& text) {
   const QString flat = Flat(text);
@@ -88,14 +91,16 @@ void ExpectSheetText(const ToolSheet& sheet, const QString& text) {
 
 }  // namespace
 
-TEST(ToolSheets, EachToolsSheetHoldsBasisCalculationResultsProjectAndSignOff) {
+TEST(ToolSheets, EachToolsSheetHoldsBasisCalculationResultsProjectAndSignOffInPdfAndOdt) {
   const ProjectInfo project{L"某住宅楼", L"GC-07", L"张三", L"李四", L"王五"};
   ASSERT_TRUE(project.Save());
   for (const ToolSheet& sheet : kSheets) {
-    SCOPED_TRACE(sheet.command);
-    const std::string pdf = TestHome() + sheet.command + ".pdf";
-    const DriverRun run = RunBook(sheet.command, pdf, sheet.steps);
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    ExpectSheetText(sheet, PdfText(pdf));
+    for (const char* format : {".pdf", ".odt"}) {
+      SCOPED_TRACE(std::string(sheet.command) + format);
+      const std::string file = TestHome() + sheet.command + format;
+      const DriverRun run = RunBook(sheet.command, file, sheet.steps);
+      ASSERT_EQ(run.exitCode, 0) << run.error;
+      ExpectSheetText(sheet, std::string(format) == ".pdf" ? PdfText(file) : ReadOdt(file).text);
+    }
   }
 }

@@ -31,7 +31,8 @@ TEST(EquationSheet, QuarticShowsTheEquationAndEachRealRootWithItsResidual) {
                                        "type", "435", "1", "type", "436", "-5", "book"});
   EXPECT_EQ(record.strDimInfo.str(), L"四次项 2 \r\n三次项 -3\r\n二次项 0\r\n一次项 1\r\n常数项 -5\r\n");
   EXPECT_EQ(Line(record.strBasis, 0),
-            L"一元四次方程费拉里法（化为三次预解方程与两个二次因式），实根经牛顿迭代修正；各实根代入方程验算残差 p(x)");
+            L"一元四次方程费拉里法（化为三次预解方程与两个二次因式），实根经牛顿迭代修正并逐个校核（变号区间、根的包含圆），"
+            L"校核不通过时按导数的零点分段搜索实根；各实根代入方程验算残差 p(x)");
   EXPECT_EQ(Line(record.strCalcInfo, 0), L"方程：2x⁴ − 3x³ + x − 5 = 0");
   // The real roots by mpmath at 40 digits: 1.783492139962919564… and −1.057956174036439691…;
   // a root rounded to a double leaves a relative residual below 1e-13 (10⁻¹⁴ to 10⁻¹⁹ shown).
