@@ -236,7 +236,10 @@ bool ProveRoots(const Real* coef, int n, const CComplex* roots, Real* refined) {
         Real terms[QUARN_MAX_DEGREE + 1] = {};
         TaylorAt(coef, n, x, multiplicity + 1, taylor, terms);
         for (int j = 0; j < multiplicity; j++) {
-          if (!(std::fabs(taylor[j]) <= ROOT_ROUNDINGS * terms[j]) || !(terms[j] >= SMALLEST_TERMS<Real>)) return false;
+          // Exactly 0 (x = 0 with zero low coefficients), or within rounding of terms that are
+          // no rounding of underflow.
+          bool vanishes = (x == 0 && taylor[j] == 0) || (std::fabs(taylor[j]) <= ROOT_ROUNDINGS * terms[j] && terms[j] >= SMALLEST_TERMS<Real>);
+          if (!vanishes) return false;
         }
         if (taylor[multiplicity] == 0) return false;
         place.radius = MULTIPLE_ROOT_REACH *
