@@ -16,10 +16,6 @@ double ArgumentOf(double re, double im, double r) {
 
 }  // namespace
 
-CComplex::CComplex() : Real(0), Imag(0) {}
-
-CComplex::CComplex(double re, double im) : Real(re), Imag(im) {}
-
 CComplex CComplex::operator+(const CComplex& b) const { return CComplex(Real + b.Real, Imag + b.Imag); }
 
 CComplex CComplex::operator-(const CComplex& b) const { return CComplex(Real - b.Real, Imag - b.Imag); }

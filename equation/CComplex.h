@@ -4,8 +4,9 @@
 
 class CComplex {
  public:
-  CComplex();
-  CComplex(double re, double im);
+  // Inline: the root finders build many of them.
+  CComplex() : Real(0), Imag(0) {}
+  CComplex(double re, double im) : Real(re), Imag(im) {}
 
   CComplex operator+(const CComplex& b) const;
   CComplex operator-(const CComplex& b) const;

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "QuarnPolynomial.h"
+
 IMPLEMENT_DYNAMIC(CQuarnEquation2Param, CVemoParam)
 
 namespace {
@@ -39,6 +41,19 @@ struct ScaledQuadratic {
   double DeltaTolerance() const { return DISPLAY_DELTA * a * a + Rounding(); }
 };
 
+// X1 and X2 from the roots x1, x2 (long double, where 1e-320 x^2 + x + 1 has its root -1e320):
+// divided by 2^Exponent, which brings them into the range of a double.
+void StoreRoots(CQuarnEquation2Param& q, long double x1, long double x2) {
+  if (std::fabs(x1) <= DBL_MAX && std::fabs(x2) <= DBL_MAX) {
+    q.X1 = static_cast<double>(x1);
+    q.X2 = static_cast<double>(x2);
+    return;
+  }
+  q.Exponent = RangeShift(std::fmax(std::fabs(x1), std::fabs(x2)));
+  q.X1 = static_cast<double>(std::ldexp(x1, -q.Exponent));
+  q.X2 = static_cast<double>(std::ldexp(x2, -q.Exponent));
+}
+
 }  // namespace
 
 CQuarnEquation2Param::CQuarnEquation2Param() = default;
@@ -58,7 +73,7 @@ int CQuarnEquation2Param::Solve() {
   if (a == 0) {
     if (b == 0) return c == 0 ? 3 : -1;
     if (c == 0) return 0;
-    X1 = -c / b;
+    StoreRoots(*this, -static_cast<long double>(c) / b, 0);
     return 1;
   }
   // a*x^2 = 0.
@@ -83,18 +98,17 @@ void CQuarnEquation2Param::CalcRealRoots(double a, double b, double c) {
   ScaledQuadratic q(a, b, c);
   double d = q.Delta();
   if (d <= q.Rounding()) {
-    X1 = X2 = -q.b / (q.a * 2);
+    long double root = -static_cast<long double>(q.b) / (q.a * 2);
+    StoreRoots(*this, root, root);
     return;
   }
   double s = sqrt(d);
   if (q.b >= 0) {
     double h = -(q.b + s) * 0.5;
-    X2 = h / q.a;
-    X1 = q.c / h;
+    StoreRoots(*this, q.c / h, static_cast<long double>(h) / q.a);
   } else {
     double h = (s - q.b) * 0.5;
-    X1 = h / q.a;
-    X2 = q.c / h;
+    StoreRoots(*this, static_cast<long double>(h) / q.a, q.c / h);
   }
 }
 

@@ -33,4 +33,7 @@ class CQuarnEquation2Param : public CVemoParam {
   CComplex ComplexB;
   CComplex ComplexC;
   CComplex Delta;
+  // X1, X2 hold the roots divided by 2^Exponent: 0 unless a root lies beyond the range of a
+  // double (1e-320 x^2 + x + 1 has the root -1e320).
+  int Exponent = 0;
 };

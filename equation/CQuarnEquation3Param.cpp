@@ -1,5 +1,6 @@
 #include "CQuarnEquation3Param.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "QuarnPolynomial.h"
@@ -10,6 +11,7 @@ IMPLEMENT_DYNAMIC(CQuarnEquation3Param, CVemoParam)
 namespace {
 
 const double PI = 3.141592653589793;
+const double SQRT3 = 1.7320508075688772;
 
 // A complex pair of the scaled cubic (roots of order 1) this close to the axis may be the
 // rounding split of a double root: the widest splits of a double root are far smaller.
@@ -25,6 +27,16 @@ struct CardanoPolar {
   CardanoPolar(double p, double q, double delta)
       : rho(sqrt(std::fmax(0, -p / 3))), theta(atan2(sqrt(std::fmax(0, -delta)), -q * 0.5)) {}
   double Root(int k) const { return rho * 2 * cos((theta + 2 * k * PI) / 3); }
+  // t_0, t_1, t_-1 from one cosine and one sine of phi = theta/3:
+  // cos(phi +- 2pi/3) = -cos(phi)/2 -+ sin(phi) sqrt(3)/2.
+  void Roots(double* t) const {
+    double phi = theta / 3;
+    double c = rho * cos(phi);
+    double s = rho * sin(phi) * SQRT3;
+    t[0] = c * 2;
+    t[1] = -c - s;
+    t[2] = -c + s;
+  }
 };
 
 }  // namespace
@@ -62,7 +74,10 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // their rounding, and SettleRoots decides from the cubic itself whether two or three of them
   // are one multiple root.
   CComplex roots[3];
-  double delta = CalcDelta(z[0], z[1], z[2], z[3]);
+  // p, q and Delta once, by CalcP's, CalcQ's and CalcDelta's formulas for the monic z (a = 1).
+  double p = z[2] - (z[1] * z[1]) / 3;
+  double q = z[3] + ((z[1] * z[1] * z[1] * 2) / 27 - (z[1] * z[2]) / 3);
+  double delta = (p / 3) * (p / 3) * (p / 3) + (q * 0.5) * (q * 0.5);
   if (delta > 0) {
     SolveOneRealRoot(z[0], z[1], z[2], z[3], delta);
     X1 = PolishRealRoot(z, 3, X1, 1);
@@ -78,15 +93,17 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
     roots[1] = disc < 0 ? CComplex(u, v) : CComplex(u + v, 0);
     roots[2] = disc < 0 ? CComplex(u, -v) : CComplex(u - v, 0);
   } else {
-    SolveThreeRealRoots(z[0], z[1], z[2], z[3]);
-    roots[0] = CComplex(X1, 0);
-    roots[1] = CComplex(X2, 0);
-    roots[2] = CComplex(X3, 0);
+    double t[3];
+    CardanoPolar(p, q, delta).Roots(t);
+    double s = z[1] / 3;
+    roots[0] = CComplex(t[0] - s, 0);
+    roots[1] = CComplex(t[1] - s, 0);
+    roots[2] = CComplex(t[2] - s, 0);
   }
   SettleRoots(z, 3, roots);
   // Cardano's formulas lose the small roots beside a large one (a small leading coefficient)
   // and roots close together; where the roots are not proved, the real roots are searched for.
-  SecureRoots(coef, 3, exponent, roots, CComplex(0, 1));
+  Exponent = SecureRoots(coef, z, 3, exponent, roots, CComplex(0, 1));
 
   // A multiple root comes out as equal real values: X1 the simple root, X2 = X3 the repeated one
   // (all three for a triple root).
@@ -106,8 +123,8 @@ int CQuarnEquation3Param::Solve(double a, double b, double c, double d) {
   // The polar form's order, from the roots themselves: k = 0 gives the largest root
   // 2 rho cos(theta/3) (theta/3 in [0, pi/3]), k = 1 the smallest, k = -1 the middle one. So
   // neither rounding near a tie nor a root found by the search reorders them.
-  double largest = std::fmax(roots[0].Real, std::fmax(roots[1].Real, roots[2].Real));
-  double smallest = std::fmin(roots[0].Real, std::fmin(roots[1].Real, roots[2].Real));
+  double largest = std::max({roots[0].Real, roots[1].Real, roots[2].Real});
+  double smallest = std::min({roots[0].Real, roots[1].Real, roots[2].Real});
   X1 = largest;
   X2 = smallest;
   // The three are distinct here: equal ones were a multiple root.
@@ -156,9 +173,10 @@ void CQuarnEquation3Param::SolveOneRealRoot(double a, double b, double c, double
 void CQuarnEquation3Param::SolveThreeRealRoots(double a, double b, double c, double d) {
   // X1 = ru + rv, X2 = w2 rv + w1 ru and X3 = w1 rv + w2 ru in that order, ru and rv the
   // principal cube roots of U and V, w the cube roots of 1: k = 0, 1 and -1.
-  CardanoPolar roots(CalcP(a, b, c), CalcQ(a, b, c, d), CalcDelta(a, b, c, d));
+  double t[3];
+  CardanoPolar(CalcP(a, b, c), CalcQ(a, b, c, d), CalcDelta(a, b, c, d)).Roots(t);
   double s = Shift(a, b);
-  X1 = roots.Root(0) - s;
-  X2 = roots.Root(1) - s;
-  X3 = roots.Root(-1) - s;
+  X1 = t[0] - s;
+  X2 = t[1] - s;
+  X3 = t[2] - s;
 }

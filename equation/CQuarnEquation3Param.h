@@ -32,4 +32,7 @@ class CQuarnEquation3Param : public CVemoParam {
   double X1 = 0;
   double X2 = 0;
   double X3 = 0;
+  // X1, X2, X3 hold the roots divided by 2^Exponent: 0 unless a root lies beyond the range of a
+  // double (1e-320 x^2 + x + 1 has the root -1e320).
+  int Exponent = 0;
 };

@@ -208,7 +208,7 @@ BOOL CQuarnEquation4Param::Solve() {
   SettleRoots(z, 4, Root);
   // Ferrari's factors lose small roots beside large ones (a small leading coefficient), and
   // roots close together; where the roots are not proved, the real roots are searched for.
-  SecureRoots(coef, 4, exponent, Root, QUARN_NONREAL_ROOT);
+  Exponent = SecureRoots(coef, z, 4, exponent, Root, QUARN_NONREAL_ROOT);
   OrderRealRoots(Root);
   return TRUE;
 }

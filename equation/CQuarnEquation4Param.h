@@ -29,4 +29,7 @@ class CQuarnEquation4Param : public CVemoParam {
   double CoefD = 0;
   double CoefE = 0;
   CComplex Root[4];
+  // Root hold the roots divided by 2^Exponent: 0 unless a root lies beyond the range of a
+  // double (1e-320 x^2 + x + 1 has the root -1e320).
+  int Exponent = 0;
 };

@@ -15,11 +15,12 @@ namespace {
 // would print every digit of the double, most of them not significant (1e300 has 301).
 const double EXPONENT_FORM_FROM = 1e12;
 
-// A root as the result text shows it: "%.3lf", or "%.6e" from 1e12 on, which keeps it within a
-// millionth of its value.
-CString RootText(double root) {
+// A root, stored as a double divided by 2^exponent, as the result text shows it: "%.3lf", or
+// "%.6e" from 1e12 on, which keeps it within a millionth of its value.
+CString RootText(double stored, int exponent) {
+  long double root = std::ldexp(static_cast<long double>(stored), exponent);
   CString text;
-  text.Format(std::fabs(root) >= EXPONENT_FORM_FROM ? L"%.6e" : L"%.3lf", root);
+  text.Format(std::fabs(root) >= EXPONENT_FORM_FROM ? L"%.6Le" : L"%.3Lf", root);
   return text;
 }
 
@@ -36,6 +37,7 @@ CQuarnEquationCtrlParam::~CQuarnEquationCtrlParam() = default;
 
 int CQuarnEquationCtrlParam::SolveEquation() {
   ResultNumber = 0;
+  ResultExponent = 0;
   switch (EquationType) {
     case 0: {
       CQuarnEquation2Param quadratic(Coef3, Coef4, Coef5);
@@ -47,8 +49,10 @@ int CQuarnEquationCtrlParam::SolveEquation() {
         case 1:
           Result[0] = quadratic.X1;
           ResultNumber = 1;
+          ResultExponent = quadratic.Exponent;
           return 2;
         case 2:
+          ResultExponent = quadratic.Exponent;
           Result[0] = quadratic.X1;
           Result[1] = quadratic.X2;
           ResultNumber = 2;
@@ -61,6 +65,7 @@ int CQuarnEquationCtrlParam::SolveEquation() {
     case 1: {
       CQuarnEquation3Param cubic(Coef2, Coef3, Coef4, Coef5);
       int code = cubic.Solve(Coef2, Coef3, Coef4, Coef5);
+      ResultExponent = cubic.Exponent;
       if (code == 1) {
         Result[0] = cubic.X1;
         ResultNumber = 1;
@@ -78,6 +83,7 @@ int CQuarnEquationCtrlParam::SolveEquation() {
     case 2: {
       CQuarnEquation4Param quartic(Coef1, Coef2, Coef3, Coef4, Coef5);
       if (!quartic.Solve()) return 8;
+      ResultExponent = quartic.Exponent;
       // In the solver's order, neither sorted nor merged. The solver decides which roots are
       // real and gives them an imaginary part of exactly 0: a threshold here would take a
       // complex pair close to the axis for real roots (x^4 = 1e-30), and miss a multiple root
@@ -129,27 +135,27 @@ int CQuarnEquationCtrlParam::Calculate() {
       strResult = L"方程的根为 0 \r\n";
       break;
     case 2:
-      strResult.Format(L"X=%s", RootText(Result[0]).GetString());
+      strResult.Format(L"X=%s", RootText(Result[0], ResultExponent).GetString());
       break;
     case 3:
-      strResult.Format(L"X=%s  \r\nX=%s  \r\n", RootText(Result[0]).GetString(), RootText(Result[1]).GetString());
+      strResult.Format(L"X=%s  \r\nX=%s  \r\n", RootText(Result[0], ResultExponent).GetString(), RootText(Result[1], ResultExponent).GetString());
       break;
     case 4:
       strResult = L"方程的根为任意实数 \r\n";
       break;
     case 5:
-      strResult.Format(L"X=%s \r\n", RootText(Result[0]).GetString());
+      strResult.Format(L"X=%s \r\n", RootText(Result[0], ResultExponent).GetString());
       break;
     case 6:
     case 7:
-      strResult.Format(L"X=%s \r\nX=%s \r\nX=%s \r\n", RootText(Result[0]).GetString(), RootText(Result[1]).GetString(),
-                       RootText(Result[2]).GetString());
+      strResult.Format(L"X=%s \r\nX=%s \r\nX=%s \r\n", RootText(Result[0], ResultExponent).GetString(), RootText(Result[1], ResultExponent).GetString(),
+                       RootText(Result[2], ResultExponent).GetString());
       break;
     case 8:
       strResult = L"方程无实根！";
       break;
     case 9:
-      for (int i = 0; i < ResultNumber; i++) strResult.AppendFormat(L"X=%s\r\n", RootText(Result[i]).GetString());
+      for (int i = 0; i < ResultNumber; i++) strResult.AppendFormat(L"X=%s\r\n", RootText(Result[i], ResultExponent).GetString());
       break;
   }
   return TRUE;

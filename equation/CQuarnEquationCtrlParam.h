@@ -34,4 +34,7 @@ class CQuarnEquationCtrlParam : public CVemoParam {
   int EquationType = 0;  // 0 quadratic, 1 cubic, 2 quartic
   int ResultNumber = 0;  // real roots stored in Result
   double Result[4] = {0, 0, 0, 0};
+  // Result holds the roots divided by 2^ResultExponent: 0 unless a root lies beyond the range of
+  // a double (1e-320 x^2 + x + 1 has the root -1e320).
+  int ResultExponent = 0;
 };

@@ -1,6 +1,5 @@
 #include "QuarnPolynomial.h"
 
-#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -27,32 +26,85 @@ const double SPLIT_WIDTH_LIMIT = 1e-2;
 
 }  // namespace
 
-int NormaliseRootScale(double* coef, int n) {
-  // c_i / c_0 as mantissa quotient and binary exponent, so that a leading coefficient near the
-  // bottom of the double range (1e-310 x^3 + x^2 ...) overflows nothing: the one rounding is that
-  // of the quotient of the mantissas, and the scaling by powers of two below is exact.
-  int leadExponent = 0;
-  double leadMantissa = std::frexp(coef[0], &leadExponent);
-  double quotient[QUARN_MAX_DEGREE + 1];
-  int quotientExponent[QUARN_MAX_DEGREE + 1];
+namespace {
+
+// ceil(a / i) for the degrees i = 1 .. 4, by constant divisors (a division by a variable is slow).
+int CeilDivide(int a, int i) {
+  switch (i) {
+    case 1:
+      return a;
+    case 2:
+      return a > 0 ? (a + 1) / 2 : a / 2;
+    case 3:
+      return a > 0 ? (a + 2) / 3 : a / 3;
+    default:
+      return a > 0 ? (a + 3) / 4 : a / 4;
+  }
+}
+
+// The exponent of sigma from the quotient c_i / c_0 = quotient * 2^quotientExponent.
+int RootScaleExponent(const double* quotient, const int* quotientExponent, int n) {
   // The roots of a monic polynomial are bounded by twice max |c_i|^(1/i) (Fujiwara); sigma is
   // a power of two near that bound, from the binary exponents, so no rounding is involved.
   int exponent = 0;
   bool first = true;
   for (int i = 1; i <= n; i++) {
-    int e = 0;
-    quotient[i] = std::frexp(coef[i], &e) / leadMantissa;
-    quotientExponent[i] = e - leadExponent;
     if (quotient[i] == 0 || !std::isfinite(quotient[i])) continue;
     // ceil((ilogb + 1) / i): |c_i| < 2^(i e), so |c_i|^(1/i) < 2^e.
-    int log = std::ilogb(quotient[i]) + quotientExponent[i] + 1;
-    int root = log > 0 ? (log + i - 1) / i : log / i;
+    int log = BinaryExponent(quotient[i]) + quotientExponent[i] + 1;
+    int root = CeilDivide(log, i);
     if (first || root > exponent) exponent = root;
     first = false;
   }
+  return exponent;
+}
+
+}  // namespace
+
+int NormaliseRootScale(double* coef, int n) {
+  // Usually c_i / c_0 is a double and the powers of sigma are too: one division and one
+  // multiplication by a power of two (exact) per coefficient.
+  double quotient[QUARN_MAX_DEGREE + 1];
+  int quotientExponent[QUARN_MAX_DEGREE + 1] = {};
+  bool plain = std::isnormal(coef[0]);
+  for (int i = 1; i <= n && plain; i++) {
+    quotient[i] = coef[i] / coef[0];
+    plain = coef[i] == 0 || std::isnormal(quotient[i]);
+  }
+  if (plain) {
+    int exponent = RootScaleExponent(quotient, quotientExponent, n);
+    if (exponent > -250 && exponent < 250) {
+      double down = PowerOfTwo(-exponent);
+      double power = 1;
+      coef[0] = 1;
+      for (int i = 1; i <= n; i++) {
+        power *= down;
+        coef[i] = quotient[i] * power;
+      }
+      return exponent;
+    }
+  }
+  // Otherwise c_i / c_0 as mantissa quotient and binary exponent, so that a leading coefficient
+  // near the bottom of the double range (1e-310 x^3 + x^2 ...) overflows nothing: the one
+  // rounding is that of the quotient (the same as that of c_i / c_0 where it is a double), and
+  // the scaling by powers of two is exact.
+  int leadExponent = 0;
+  double leadMantissa = std::frexp(coef[0], &leadExponent);
+  for (int i = 1; i <= n; i++) {
+    int e = 0;
+    quotient[i] = std::frexp(coef[i], &e) / leadMantissa;
+    quotientExponent[i] = e - leadExponent;
+  }
+  int exponent = RootScaleExponent(quotient, quotientExponent, n);
   coef[0] = 1;
   for (int i = 1; i <= n; i++) coef[i] = std::ldexp(quotient[i], quotientExponent[i] - i * exponent);
   return exponent;
+}
+
+int RangeShift(long double magnitude) {
+  if (!(magnitude > 0) || !std::isfinite(magnitude)) return 0;
+  int top = std::ilogb(magnitude);
+  return top >= DBL_MAX_EXP - 1 ? top - (DBL_MAX_EXP - 2) : 0;
 }
 
 void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound) {
@@ -193,14 +245,9 @@ void SettleRoots(const double* coef, int n, CComplex* roots) {
       settled |= best;
     }
   }
-  // Adding +0 turns a root -0 (as R / h gives it) into 0, which is not shown as "-0.000".
+  // Adding +0 turns a root -0 (as R / h gives it) into 0, which is not shown as "-0.000". The
+  // other real roots are refined where the proof of them needs it (SecureRoots).
   for (int i = 0; i < n; i++) {
-    if (!(settled & (1 << i)) && roots[i].Imag == 0) roots[i].Real = PolishRealRoot(coef, n, roots[i].Real, 1) + 0.0;
-  }
-  // Which of the closed forms' positions a split root fell into is rounding noise: with a joined
-  // root the real roots come first, largest first, so that no scaling of the equation moves them.
-  if (settled != 0) {
-    CComplex* nonReal = std::stable_partition(roots, roots + n, [](const CComplex& root) { return root.Imag == 0; });
-    std::sort(roots, nonReal, [](const CComplex& x, const CComplex& y) { return x.Real > y.Real; });
+    if (roots[i].Imag == 0) roots[i].Real += 0.0;
   }
 }

@@ -2,6 +2,10 @@
 // down: scaling, Taylor expansion with rounding bounds, Newton polishing, and the settling of
 // computed roots into real roots with their multiplicities.
 #pragma once
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "CComplex.h"
 
 const int QUARN_MAX_DEGREE = 4;
@@ -20,6 +24,19 @@ const double QUARN_MULTIPLE_ROOT_ROUNDINGS = 64;
 // equation's own scale.
 int NormaliseRootScale(double* coef, int n);
 
+// ilogb(x), from the bits where x is a normal double (cheaper than ilogb).
+inline int BinaryExponent(double x) {
+  if (!std::isnormal(x)) return std::ilogb(x);
+  return static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7ff) - 1023;
+}
+
+// 2^e for |e| < 1000, from the bits (cheaper than ldexp).
+inline double PowerOfTwo(int e) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + e) << 52); }
+
+// The e >= 0 for which magnitude / 2^e lies within the range of a double: 0 unless a root is
+// beyond it (1e-320 x + 1 = 0), where the roots are kept as doubles divided by 2^e.
+int RangeShift(long double magnitude);
+
 // taylor[j] = p^(j)(x) / j! for j = 0..levels-1 (levels <= n + 1), and bound[j], the same sum
 // over the absolute values of the coefficients and of x: the size of the terms whose rounding
 // taylor[j] carries (not computed when bound is null).
@@ -29,7 +46,6 @@ void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, d
 double PolishRealRoot(const double* coef, int n, double x, int multiplicity);
 
 // Settles n computed roots of the monic coef (non-real roots in exact conjugate pairs):
-// groups that are the rounding split of one multiple real root become that root, repeated;
-// every real root is polished and has an imaginary part of exactly 0. Positions are kept, except
-// where a multiple root was joined: then the real roots come first, in descending order.
+// groups that are the rounding split of one multiple real root become that root, repeated,
+// polished, with an imaginary part of exactly 0, in the places of the group.
 void SettleRoots(const double* coef, int n, CComplex* roots);

@@ -4,7 +4,13 @@
 // BM_Family*: the same on the test family (any multiplicity, complex pairs, leading
 // coefficients 1e-8 .. 1e8): wrong_counts is the number of equations whose real roots were not
 // listed once per multiplicity, max_abs_err and max_rel_err the largest error of the others.
+// BM_Hard*: the hard families of the tests (small and tiny leading coefficients, spread roots,
+// clusters, exact multiple roots, near-axis pairs, extreme coefficients), 10,000 equations each,
+// against MPFR's roots of the coefficients as typed: wrong is the number of equations whose
+// listed roots are not the true ones (tests/equation/TrueRoots.h), max_abs_err and max_rel_err
+// the largest distance of a listed root from the nearest true one.
 #include <benchmark/benchmark.h>
+#include <gsl/gsl_errno.h>
 #include <gsl/gsl_poly.h>
 
 #include <algorithm>
@@ -16,7 +22,9 @@
 #include "equation/CQuarnEquation3Param.h"
 #include "equation/CQuarnEquation4Param.h"
 #include "equation/CQuarnEquationCtrlParam.h"
+#include "tests/equation/HardFamilies.h"
 #include "tests/equation/RootFamily.h"
+#include "tests/equation/TrueRoots.h"
 
 namespace {
 
@@ -168,7 +176,8 @@ void BM_ClosedForm(benchmark::State& state) {
 std::vector<double> GslRoots(const std::vector<double>& k, gsl_poly_complex_workspace* work) {
   std::vector<double> ascending(k.rbegin(), k.rend());
   std::vector<double> z(2 * (k.size() - 1));
-  gsl_poly_complex_solve(ascending.data(), k.size(), work, z.data());
+  // A failed solve lists a root that matches nothing.
+  if (gsl_poly_complex_solve(ascending.data(), k.size(), work, z.data()) != GSL_SUCCESS) return {NAN};
   std::vector<double> real;
   for (size_t r = 0; r + 1 < k.size(); r++)
     if (std::fabs(z[2 * r + 1]) < kRealImagBound) real.push_back(z[2 * r]);
@@ -288,11 +297,105 @@ void BM_FamilyGslCompanion(benchmark::State& state) {
   gsl_poly_complex_workspace_free(work);
 }
 
+// A hard family: its equations as doubles, their true roots, and the real roots each solver lists.
+struct HardSet {
+  std::vector<std::vector<double>> coef;
+  std::vector<TrueRoots> truth;
+};
+
+const int kHardPerFamily = 10000;
+
+const HardSet& HardSetOf(int family) {
+  static std::vector<HardSet> sets(HardFamilies().size());
+  HardSet& set = sets[family];
+  if (set.coef.empty()) {
+    for (const Texts& texts : HardFamilies()[family].Make(kHardPerFamily)) {
+      std::vector<double> coef;
+      for (const std::string& t : texts) coef.push_back(std::strtod(t.c_str(), nullptr));
+      set.coef.push_back(coef);
+      set.truth.push_back(TrueRootsOf(texts));
+    }
+  }
+  return set;
+}
+
+struct HardAccuracy {
+  int wrong = 0;
+  double maxAbs = 0;
+  double maxRel = 0;
+
+  void Add(const TrueRoots& truth, const std::vector<double>& listed) {
+    if (!RootMismatch(listed, truth).empty()) {
+      wrong++;
+      return;
+    }
+    for (double x : listed) {
+      double best = HUGE_VAL;
+      double ref = 0;
+      for (const std::vector<double>* values : {&truth.real, &truth.nearAxis}) {
+        for (double r : *values) {
+          if (std::fabs(x - r) < best) best = std::fabs(x - r), ref = r;
+        }
+      }
+      maxAbs = std::max(maxAbs, best);
+      maxRel = std::max(maxRel, best / std::max(1.0, std::fabs(ref)));
+    }
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["wrong"] = wrong;
+    state.counters["max_abs_err"] = maxAbs;
+    state.counters["max_rel_err"] = maxRel;
+  }
+};
+
+void BM_HardClosedForm(benchmark::State& state) {
+  const HardSet& set = HardSetOf(static_cast<int>(state.range(0)));
+  state.SetLabel(HardFamilies()[state.range(0)].name);
+  size_t i = 0;
+  for (auto _ : state) {
+    SolveOnce(static_cast<int>(set.coef[i].size()) - 1, set.coef[i]);
+    i = (i + 1) % set.coef.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  HardAccuracy accuracy;
+  for (size_t n = 0; n < set.coef.size(); n++) accuracy.Add(set.truth[n], ToolRoots(set.coef[n]));
+  accuracy.Report(state);
+}
+
+void BM_HardGslCompanion(benchmark::State& state) {
+  const HardSet& set = HardSetOf(static_cast<int>(state.range(0)));
+  state.SetLabel(HardFamilies()[state.range(0)].name);
+  // An equation GSL's iteration does not converge on counts as wrong, rather than aborting.
+  gsl_set_error_handler_off();
+  gsl_poly_complex_workspace* work[3] = {gsl_poly_complex_workspace_alloc(3), gsl_poly_complex_workspace_alloc(4),
+                                         gsl_poly_complex_workspace_alloc(5)};
+  std::vector<std::vector<double>> ascending;
+  for (const std::vector<double>& k : set.coef) ascending.emplace_back(k.rbegin(), k.rend());
+  std::vector<double> z(8);
+  size_t i = 0;
+  for (auto _ : state) {
+    size_t size = ascending[i].size();
+    benchmark::DoNotOptimize(gsl_poly_complex_solve(ascending[i].data(), size, work[size - 3], z.data()));
+    benchmark::DoNotOptimize(z.data());
+    i = (i + 1) % ascending.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  HardAccuracy accuracy;
+  for (size_t n = 0; n < set.coef.size(); n++) {
+    const std::vector<double>& k = set.coef[n];
+    accuracy.Add(set.truth[n], GslRoots(k, work[k.size() - 3]));
+  }
+  accuracy.Report(state);
+  for (gsl_poly_complex_workspace* w : work) gsl_poly_complex_workspace_free(w);
+}
+
 BENCHMARK(BM_ClosedForm)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_GslCompanion)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_QuarticResolventRoot);
 BENCHMARK(BM_FamilyClosedForm)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_FamilyGslCompanion)->DenseRange(2, 4)->ArgName("degree");
+BENCHMARK(BM_HardClosedForm)->DenseRange(0, 6)->ArgName("family");
+BENCHMARK(BM_HardGslCompanion)->DenseRange(0, 6)->ArgName("family");
 
 }  // namespace
 

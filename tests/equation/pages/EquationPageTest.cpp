@@ -201,3 +201,41 @@ TEST(EquationPageTest, StoredTypeOutsideTheRangeChecksNoRadioAndGivesNoResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text "show 462" printed, in order.
+std::vector<std::string> ResultTexts(const DriverRun& run) {
+  std::vector<std::string> texts;
+  for (const QJsonObject& line : JsonLines(run)) {
+    if (line["id"].toInt() == 462) texts.push_back(line["text"].toString().toStdString());
+  }
+  return texts;
+}
+
+TEST(EquationPageTest, HardEquationsListTheirTrueRootsAgainAtASecondCalculation) {
+  const struct {
+    const char* radio;
+    std::vector<std::pair<const char*, const char*>> coefficients;
+    const char* result;
+  } cases[] = {
+      // A small leading coefficient: one root near infinity, the others ordinary.
+      {"594", {{"432", "0.0001"}, {"433", "47"}, {"434", "-99"}, {"435", "32"}, {"436", "-63"}},
+       "X=2.088\r\nX=-470002.106\r\n"},
+      {"594", {{"432", "1e-10"}, {"433", "51"}, {"434", "-70"}, {"435", "-18"}, {"436", "58"}},
+       "X=-0.808\r\nX=-510000000001.373\r\n"},
+      // Seventeen digits, which the page shows with fifteen before the second calculation.
+      {"593", {{"433", "4.908722294532106"}, {"434", "-1262321.6856906374"}, {"435", "-2876.902236397119"},
+               {"436", "-1.2341241236138547"}},
+       "X=257158.915 \r\nX=-0.002 \r\nX=-0.001 \r\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> steps{"click", c.radio};
+    for (auto [id, text] : c.coefficients) steps.insert(steps.end(), {"type", id, text});
+    steps.insert(steps.end(), {"click", "224", "show", "462", "click", "224", "show", "462"});
+    DriverRun run = Drive("QFCHG", steps);
+    EXPECT_EQ(ResultTexts(run), (std::vector<std::string>{c.result, c.result})) << c.coefficients[0].second;
+  }
+}
+
+}  // namespace
