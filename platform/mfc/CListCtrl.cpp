@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <cwchar>
 
 #include "ListViewModel.h"
 #include "QtText.h"
@@ -21,6 +23,19 @@ QTreeView* View(HWND h) {
   mfc::ListViewModel* model = Model(h);
   if (model) model->Publish();
   return model ? qobject_cast<QTreeView*>(mfc::WidgetOf(h)) : nullptr;
+}
+
+// Widens the column to its text, so that no cell is cut: a text of n characters is never wider
+// than n of the font's widest glyphs, which spares measuring the many short ones.
+void WidenToText(QTreeView* view, int column, const wchar_t* text) {
+  // The list's font is the template font; the cell's margins are the style's focus frame.
+  static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
+  static const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  const long long length = static_cast<long long>(std::wcslen(text));
+  const int width = view->columnWidth(column);
+  if (length * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
+  const int needed = view->fontMetrics().horizontalAdvance(mfc::ToQt(text)) + margins;
+  if (needed > width) view->setColumnWidth(column, needed);
 }
 
 }  // namespace
@@ -62,12 +77,15 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   if (!model) return -1;
   const int count = model->RowCount();
   if (nItem < 0 || nItem > count) nItem = count;
+  if (text) WidenToText(View(m_hWnd), 0, text);
   return model->InsertRow(nItem, text ? text : L"");
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   mfc::ListViewModel* model = Model(m_hWnd);
-  return model && model->SetText(nItem, nSubItem, text ? text : L"");
+  if (!model || !model->SetText(nItem, nSubItem, text ? text : L"")) return FALSE;
+  if (text) WidenToText(View(m_hWnd), nSubItem, text);
+  return TRUE;
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {

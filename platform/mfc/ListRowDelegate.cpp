@@ -4,10 +4,13 @@
 
 namespace mfc {
 
+namespace {
+constexpr int kRowSpacing = 4;  // pixels between the glyphs of neighbouring rows
+}  // namespace
+
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
-  const int fontHeight = option.fontMetrics.height();
-  size.setHeight(std::max(size.height(), fontHeight + fontHeight / 2));
+  size.setHeight(std::max(size.height(), option.fontMetrics.height() + kRowSpacing));
   return size;
 }
 

@@ -1,4 +1,4 @@
-// The rows of a list-view control: as tall as the font and half again, so that the glyphs of
+// The rows of a list-view control: the font's height and 4 pixels, so that the glyphs of
 // neighbouring rows stand apart. Platform code only.
 #pragma once
 #include <QStyledItemDelegate>

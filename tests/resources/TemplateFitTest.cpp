@@ -119,21 +119,34 @@ TEST_P(TemplateFit, GroupBoxTitlesClearTheirContents) {
   });
 }
 
-// Rows leave the glyphs of neighbouring rows apart; every heading fits its column.
-TEST_P(TemplateFit, ListRowsAndHeadingsFitTheirTexts) {
+// Rows leave the glyphs of neighbouring rows apart; every heading and every cell fits its column.
+TEST_P(TemplateFit, ListRowsHeadingsAndCellsFitTheirTexts) {
   LookAtToolWindow(GetParam(), [](QWidget* window) {
     for (HWND h : ControlsOf(window)) {
       auto* view = qobject_cast<QTreeView*>(h->widget.data());
       if (!view) continue;
-      static_cast<mfc::ListViewModel*>(view->model())->Publish();  // the rows the page added reach the view
+      const QAbstractItemModel* model = view->model();
+      static_cast<mfc::ListViewModel*>(view->model())->Publish();  // the page's rows reach the view
       const QFontMetrics metrics(view->font());
-      ASSERT_GT(view->model()->rowCount(), 0) << "list " << h->id;
-      EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(), metrics.height() + 4) << "list " << h->id;
-      const int margin = view->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
-      for (int column = 0; column < view->model()->columnCount(); ++column) {
-        const QString heading = view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * margin, view->header()->sectionSize(column))
+      ASSERT_GT(model->rowCount(), 0) << "list " << h->id;
+      EXPECT_GE(view->visualRect(model->index(0, 0)).height(), metrics.height() + 4) << "list " << h->id;
+      QHeaderView* header = view->header();
+      const int headingMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int column = 0; column < model->columnCount(); ++column) {
+        const int width = header->sectionSize(column);
+        const QString heading = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * headingMargin, width)
             << "list " << h->id << " \"" << heading.toStdString() << "\"";
+        int widest = 0;
+        QString widestText;
+        for (int row = 0; row < model->rowCount(); ++row) {
+          const QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
+          if (metrics.horizontalAdvance(text) <= widest) continue;
+          widest = metrics.horizontalAdvance(text);
+          widestText = text;
+        }
+        EXPECT_LE(widest, view->visualRect(model->index(0, column)).width())
+            << "list " << h->id << " \"" << widestText.toStdString() << "\"";
       }
     }
   });
