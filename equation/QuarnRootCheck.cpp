@@ -355,10 +355,6 @@ int IsolateRealRoots(const Wide* coef, int n, Wide* roots) {
   return count;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the scaled doubles z are the equation as typed: none of its coefficients lost to
 // underflow (0 or subnormal where the typed one is not 0).
 bool IsUndamaged(const double* coef, const double* z, int n) {
