@@ -268,17 +268,19 @@ Wide SplitPoint(Wide a, Wide b) {
 }
 
 // The root of f in (a, b), where f is monotone and changes sign (f(a) of sign signA): Newton's
-// method where its step stays in the bracket and is at most a quarter of the step before (it
+// method where its step stays in the bracket and is under a third of the step before (it
 // converges fast), bisection otherwise (near a double root of f', where Newton's method only
-// halves its step, and far from the root). The
-// sign of the compensated value moves the bracket, so the root is as close as it gets.
+// halves its step, and far from the root). Near the root the sign of the compensated value
+// moves the bracket, so the root is as close as it gets.
 Wide RootInBracket(const Wide* f, int k, Wide a, Wide b, int signA) {
   Wide x = SplitPoint(a, b);
   Wide lastStep = b - a;
   for (int step = 0; step < SEARCH_STEPS; step++) {
     Wide taylor[2] = {};
-    TaylorAt(f, k, x, 2, taylor, nullptr);
-    Wide value = CompensatedValue(f, k, x);
+    Wide terms[2] = {};
+    TaylorAt(f, k, x, 2, taylor, terms);
+    // The plain value far from the root, the compensated one where rounding blurs the plain one.
+    Wide value = std::fabs(taylor[0]) > RealEvaluationError(k, terms[0]) ? taylor[0] : CompensatedValue(f, k, x);
     if (value == 0) return x;
     if ((value > 0) == (signA > 0)) {
       a = x;
@@ -288,7 +290,7 @@ Wide RootInBracket(const Wide* f, int k, Wide a, Wide b, int signA) {
     Wide next = x - value / taylor[1];
     Wide newton = std::fabs(next - x);
     if (newton <= 2 * ROUNDOFF<Wide> * std::fabs(x) && next >= a && next <= b) return next;
-    if (!(next > a && next < b) || 4 * newton > lastStep) next = SplitPoint(a, b);
+    if (!(next > a && next < b) || 3 * newton > lastStep) next = SplitPoint(a, b);
     if (next <= a || next >= b) return x;
     lastStep = std::fabs(next - x);
     x = next;
