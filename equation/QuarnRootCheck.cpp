@@ -227,7 +227,10 @@ bool ProveRoots(const Real* coef, int n, const CComplex* roots, Real* refined) {
         if (!(x == 0 && coef[n] == 0)) {
           place.radius = BRACKET * std::fabs(x);
           if (!ChangesSign(coef, n, x, place.radius)) {
+            // The interval is that of the refined root: one about the first guess could hold the
+            // root while the refined one is still far off it in relative terms.
             place.re = refined[i] = RefineRoot(coef, n, x);
+            place.radius = BRACKET * std::fabs(place.re);
             if (!ChangesSign(coef, n, place.re, place.radius)) return false;
           }
         }

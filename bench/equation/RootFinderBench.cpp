@@ -5,7 +5,8 @@
 // coefficients 1e-8 .. 1e8): wrong_counts is the number of equations whose real roots were not
 // listed once per multiplicity, max_abs_err and max_rel_err the largest error of the others.
 // BM_Hard*: the hard families of the tests (small and tiny leading coefficients, spread roots,
-// clusters, exact multiple roots, near-axis pairs, extreme coefficients), 10,000 equations each,
+// clusters, exact multiple roots, near-axis pairs, extreme coefficients, coefficients of any
+// magnitudes), 10,000 equations each,
 // against MPFR's roots of the coefficients as typed: wrong is the number of equations whose
 // listed roots are not the true ones (tests/equation/TrueRoots.h), max_abs_err and max_rel_err
 // the largest distance of a listed root from the nearest true one.
@@ -394,8 +395,8 @@ BENCHMARK(BM_GslCompanion)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_QuarticResolventRoot);
 BENCHMARK(BM_FamilyClosedForm)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_FamilyGslCompanion)->DenseRange(2, 4)->ArgName("degree");
-BENCHMARK(BM_HardClosedForm)->DenseRange(0, 6)->ArgName("family");
-BENCHMARK(BM_HardGslCompanion)->DenseRange(0, 6)->ArgName("family");
+BENCHMARK(BM_HardClosedForm)->DenseRange(0, 7)->ArgName("family");
+BENCHMARK(BM_HardGslCompanion)->DenseRange(0, 7)->ArgName("family");
 
 }  // namespace
 

@@ -22,11 +22,14 @@ CQuarnEquationCtrlParam ParamOf(const Texts& texts) {
   return CQuarnEquationCtrlParam(c[0], c[1], c[2], c[3], c[4], static_cast<int>(texts.size()) - 3);
 }
 
-// The real roots the tool lists; a quadratic's "the root is 0" is the double root 0.
+// The real roots the tool lists (beyond the range of a double as infinities); a quadratic's
+// "the root is 0" is the double root 0.
 std::vector<double> Listed(CQuarnEquationCtrlParam& param) {
   int code = param.SolveEquation();
   if (code == 1) return {0, 0};
-  return std::vector<double>(param.Result, param.Result + param.ResultNumber);
+  std::vector<double> roots;
+  for (int i = 0; i < param.ResultNumber; i++) roots.push_back(std::ldexp(param.Result[i], param.ResultExponent));
+  return roots;
 }
 
 std::string Joined(const Texts& texts) {
@@ -64,6 +67,9 @@ TEST(HardEquationsTest, CasesOfTheHeldOutSet) {
       {"1e-20", "3", "-7", "2"},
       {"-3e-15", "1", "-3", "2"},
       {"1e-3", "-2", "1", "5", "-1"},
+      // Roots of 1e27, 1e19 and 1e7: the closed form's small root, refined, is proved in its own
+      // interval, not in that of its first guess.
+      {"7e-25", "-18e2", "-84e21", "56e29"},
       // Leading coefficients of 1e-300 and below, denormal coefficients.
       {"1e-300", "1", "1", "-1", "-1"},
       {"1e-300", "1", "-6", "11", "-6"},
@@ -136,5 +142,6 @@ TEST(HardEquationsTest, TightClusters) { ExpectFamilyRight(HardFamilies()[3]); }
 TEST(HardEquationsTest, ExactMultipleRootsOfDecimalValues) { ExpectFamilyRight(HardFamilies()[4]); }
 TEST(HardEquationsTest, ComplexPairsNearTheAxis) { ExpectFamilyRight(HardFamilies()[5]); }
 TEST(HardEquationsTest, CoefficientsNearTheLimitsOfADouble) { ExpectFamilyRight(HardFamilies()[6]); }
+TEST(HardEquationsTest, CoefficientsOfAnyMagnitude) { ExpectFamilyRight(HardFamilies()[7]); }
 
 }  // namespace

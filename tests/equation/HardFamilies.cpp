@@ -135,6 +135,22 @@ Texts CoefficientsNearTheLimitsOfADouble(Maker& m, int n) {
   return texts;
 }
 
+// Every coefficient a mantissa from -99 to 99 (a sixth of the lower ones 0) times 10^E, E from
+// -30 to 30 or from -300 to 300: roots of every magnitude side by side, beyond the range of a
+// double too.
+Texts CoefficientsOfAnyMagnitude(Maker& m, int n) {
+  int spread = n % 2 ? 30 : 300;
+  int degree = 3 + (n / 2) % 2;
+  Texts texts;
+  for (int i = 0; i <= degree; i++) {
+    int mantissa = m.Int(-99, 99);
+    if (i == 0 && mantissa == 0) mantissa = 7;
+    if (i > 0 && m.Int(0, 5) == 0) mantissa = 0;
+    texts.push_back(std::to_string(mantissa) + "e" + std::to_string(m.Int(-spread, spread)));
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::vector<Texts> HardFamily::Make(int count) const {
@@ -153,6 +169,7 @@ const std::vector<HardFamily>& HardFamilies() {
       {"exact multiple roots", 1005, ExactMultipleRootsOfDecimalValues},
       {"near-axis pairs", 1006, ComplexPairsNearTheAxis},
       {"limits", 1007, CoefficientsNearTheLimitsOfADouble},
+      {"any magnitudes", 1008, CoefficientsOfAnyMagnitude},
   };
   return families;
 }

@@ -19,5 +19,6 @@ struct HardFamily {
 };
 
 // Small leading coefficients, tiny ones, widely spread roots, tight clusters, exact multiple
-// roots of decimal values, near-axis pairs, coefficients near the limits of a double.
+// roots of decimal values, near-axis pairs, coefficients near the limits of a double, and
+// coefficients of any magnitudes.
 const std::vector<HardFamily>& HardFamilies();

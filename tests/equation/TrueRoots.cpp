@@ -223,6 +223,8 @@ bool SameRoots(const std::vector<double>& listed, std::vector<double> truth) {
   std::sort(truth.begin(), truth.end());
   if (listed.size() != truth.size()) return false;
   for (size_t i = 0; i < truth.size(); i++) {
+    // Equal infinities: roots beyond the range of a double, compared by their count.
+    if (listed[i] == truth[i]) continue;
     if (!(std::fabs(listed[i] - truth[i]) <= 1e-3 + 1e-6 * std::fabs(truth[i]))) return false;
   }
   return true;
