@@ -109,6 +109,33 @@ void OrderRealRoots(CComplex* roots) {
   for (int i = 0; i < count; i++) roots[places[i]].Real = real[i];
 }
 
+// The biquadratic's order, from the roots themselves, in the places of the real roots: for each
+// real value of z^2, the larger first, +sqrt then -sqrt (3, -3, 1, -1). The roots of an even
+// polynomial come in pairs of opposite sign, so the k-th largest non-negative root pairs with
+// the k-th smallest negative one; otherwise the real roots are listed largest first.
+void OrderBiquadraticRoots(CComplex* roots) {
+  int places[4];
+  double real[4];
+  int count = 0;
+  for (int i = 0; i < 4; i++) {
+    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
+  }
+  // Largest first, then the negative ones from the smallest: p1, p2, .., n2, n1.
+  for (int i = 1; i < count; i++) {
+    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
+  }
+  int positive = 0;
+  while (positive < count && !std::signbit(real[positive])) positive++;
+  if (2 * positive != count) {
+    for (int i = 0; i < count; i++) roots[places[i]].Real = real[i];
+    return;
+  }
+  for (int k = 0; k < positive; k++) {
+    roots[places[2 * k]].Real = real[k];
+    roots[places[2 * k + 1]].Real = real[count - 1 - k];
+  }
+}
+
 }  // namespace
 
 BOOL CQuarnEquation4Param::Solve() {
@@ -152,19 +179,34 @@ BOOL CQuarnEquation4Param::Solve() {
     double rounding = DISC_ROUNDINGS * (z[2] * z[2] + std::fabs(z[4] * 4));
     CQuarnEquation2Param square(z[0], z[2], z[4]);
     if (disc >= -rounding && square.Solve() == 2) {
+      // z = +-sqrt(u), or +-i sqrt(-u) for a negative u.
       double u[2] = {square.X1, square.X2};
       for (int i = 0; i < 2; i++) {
-        if (u[i] >= 0) {
-          Root[2 * i] = CComplex(std::ldexp(sqrt(u[i]), exponent), 0);
-          Root[2 * i + 1] = CComplex(-std::ldexp(sqrt(u[i]), exponent), 0);
-        } else {
-          Root[2 * i] = QUARN_NONREAL_ROOT;
-          Root[2 * i + 1] = QUARN_NONREAL_ROOT;
-        }
+        double r = sqrt(std::fabs(u[i]));
+        Root[2 * i] = u[i] >= 0 ? CComplex(r, 0) : CComplex(0, r);
+        Root[2 * i + 1] = u[i] >= 0 ? CComplex(-r, 0) : CComplex(0, -r);
       }
     } else {
-      for (CComplex& root : Root) root = QUARN_NONREAL_ROOT;
+      // u = alpha +- i beta; its square roots s + i t (and their negatives and conjugates), from
+      // whichever of s^2 = (|u| + alpha)/2 and t^2 = (|u| - alpha)/2 does not cancel, the other
+      // from s t = beta/2.
+      double alpha = -z[2] * 0.5;
+      double beta = sqrt(-disc) * 0.5;
+      double size = std::hypot(alpha, beta);
+      double s = alpha >= 0 ? sqrt((size + alpha) * 0.5) : beta / (2 * sqrt((size - alpha) * 0.5));
+      double t = beta / (2 * s);
+      Root[0] = CComplex(s, t);
+      Root[1] = CComplex(s, -t);
+      Root[2] = CComplex(-s, -t);
+      Root[3] = CComplex(-s, t);
     }
+    // Underflow loses the small roots where the roots are widely spread (1e-283 x^4 + 69e283 x^2
+    // - 38e284 has roots of 1e283 and 2.3): SecureRoots proves the roots or searches for them.
+    Exponent = SecureRoots(coef, z, 4, exponent, Root, QUARN_NONREAL_ROOT);
+    for (CComplex& root : Root) {
+      if (root.Imag != 0) root = QUARN_NONREAL_ROOT;
+    }
+    OrderBiquadraticRoots(Root);
     return TRUE;
   }
 

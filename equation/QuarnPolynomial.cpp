@@ -107,25 +107,8 @@ int RangeShift(long double magnitude) {
   return top >= DBL_MAX_EXP - 1 ? top - (DBL_MAX_EXP - 2) : 0;
 }
 
-void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound) {
-  // Repeated synthetic division by (z - x): after pass j the remainder t[n - j] is p^(j)(x)/j!.
-  double t[QUARN_MAX_DEGREE + 1] = {};
-  for (int i = 0; i <= n; i++) t[i] = coef[i];
-  for (int j = 0; j < levels; j++) {
-    for (int i = 1; i <= n - j; i++) t[i] += x * t[i - 1];
-    taylor[j] = t[n - j];
-  }
-  if (!bound) return;
-  double ax = std::fabs(x);
-  for (int i = 0; i <= n; i++) t[i] = std::fabs(coef[i]);
-  for (int j = 0; j < levels; j++) {
-    for (int i = 1; i <= n - j; i++) t[i] += ax * t[i - 1];
-    bound[j] = t[n - j];
-  }
-}
-
 double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
-  double taylor[QUARN_MAX_DEGREE + 1];
+  double taylor[QUARN_MAX_DEGREE + 1] = {};
   int m = multiplicity;
   TaylorAt(coef, n, x, m + 1, taylor, nullptr);
   for (int step = 0; step < POLISH_STEPS; step++) {
@@ -137,7 +120,7 @@ double PolishRealRoot(const double* coef, int n, double x, int multiplicity) {
     // A step within the last bits of x needs no check: x is as good as a double gets.
     if (std::fabs(delta) <= 2 * ROUNDOFF * std::fabs(x)) return x - delta;
     double next = x - delta;
-    double nextTaylor[QUARN_MAX_DEGREE + 1];
+    double nextTaylor[QUARN_MAX_DEGREE + 1] = {};
     TaylorAt(coef, n, next, m + 1, nextTaylor, nullptr);
     if (!(std::fabs(nextTaylor[m - 1]) < std::fabs(f))) break;
     x = next;
@@ -157,8 +140,8 @@ namespace {
 // off than such a split reaches.
 bool IsSplitMultipleRoot(const double* coef, int n, double centre, int m, double spread, double* root) {
   double c = PolishRealRoot(coef, n, centre, m);
-  double taylor[QUARN_MAX_DEGREE + 1];
-  double bound[QUARN_MAX_DEGREE + 1];
+  double taylor[QUARN_MAX_DEGREE + 1] = {};
+  double bound[QUARN_MAX_DEGREE + 1] = {};
   TaylorAt(coef, n, c, m + 1, taylor, bound);
   for (int j = 0; j < m; j++) {
     if (!(std::fabs(taylor[j]) <= MULTIPLE_ROOT_ROUNDINGS * ROUNDOFF * bound[j])) return false;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "CComplex.h"
 
@@ -40,7 +41,24 @@ int RangeShift(long double magnitude);
 // taylor[j] = p^(j)(x) / j! for j = 0..levels-1 (levels <= n + 1), and bound[j], the same sum
 // over the absolute values of the coefficients and of x: the size of the terms whose rounding
 // taylor[j] carries (not computed when bound is null).
-void TaylorAt(const double* coef, int n, double x, int levels, double* taylor, double* bound);
+// Repeated synthetic division by (z - x): after pass j the remainder t[n - j] is p^(j)(x)/j!. In
+// double or long double.
+template <class Real>
+void TaylorAt(const Real* coef, int n, Real x, int levels, Real* taylor, std::type_identity_t<Real>* bound) {
+  Real t[QUARN_MAX_DEGREE + 1] = {};
+  for (int i = 0; i <= n; i++) t[i] = coef[i];
+  for (int j = 0; j < levels; j++) {
+    for (int i = 1; i <= n - j; i++) t[i] += x * t[i - 1];
+    taylor[j] = t[n - j];
+  }
+  if (!bound) return;
+  Real ax = std::fabs(x);
+  for (int i = 0; i <= n; i++) t[i] = std::fabs(coef[i]);
+  for (int j = 0; j < levels; j++) {
+    for (int i = 1; i <= n - j; i++) t[i] += ax * t[i - 1];
+    bound[j] = t[n - j];
+  }
+}
 
 // Newton's method on p^(m-1), of which an m-fold root of p is a simple root.
 double PolishRealRoot(const double* coef, int n, double x, int multiplicity);

@@ -53,25 +53,6 @@ const double MULTIPLE_ROOT_REACH = 2;
 // Newton's steps end most searches far sooner.
 const int SEARCH_STEPS = 200;
 
-// taylor[j] = p^(j)(x) / j! for j < levels, and terms[j] the same sum over the absolute values
-// of the coefficients and of x (not computed when terms is null): repeated synthetic division.
-template <class Real>
-void Taylor(const Real* coef, int n, Real x, int levels, Real* taylor, Real* terms) {
-  Real t[QUARN_MAX_DEGREE + 1] = {};
-  for (int i = 0; i <= n; i++) t[i] = coef[i];
-  for (int j = 0; j < levels; j++) {
-    for (int i = 1; i <= n - j; i++) t[i] += x * t[i - 1];
-    taylor[j] = t[n - j];
-  }
-  if (!terms) return;
-  Real ax = std::fabs(x);
-  for (int i = 0; i <= n; i++) t[i] = std::fabs(coef[i]);
-  for (int j = 0; j < levels; j++) {
-    for (int i = 1; i <= n - j; i++) t[i] += ax * t[i - 1];
-    terms[j] = t[n - j];
-  }
-}
-
 // p(x) by Horner's method with the rounding of every step recovered exactly (Dekker's product,
 // Knuth's sum) and added back: as accurate as Horner's method in twice the precision, within a
 // roundoff of |p(x)| plus 4 n^2 roundoffs squared of the sum of the terms' sizes.
@@ -107,7 +88,7 @@ template <class Real>
 int SignAt(const Real* coef, int n, Real x) {
   Real value = 0;
   Real terms = 0;
-  Taylor(coef, n, x, 1, &value, &terms);
+  TaylorAt(coef, n, x, 1, &value, &terms);
   if (!(terms >= SMALLEST_TERMS<Real>)) return 0;
   if (std::fabs(value) > RealEvaluationError(n, terms)) return value > 0 ? 1 : -1;
   value = CompensatedValue(coef, n, x);
@@ -141,8 +122,8 @@ bool ChangesSign(const Real* coef, int n, Real x, Real radius) {
 template <class Real>
 Real RefineRoot(const Real* coef, int n, Real x) {
   for (int step = 0; step < 3; step++) {
-    Real taylor[2];
-    Taylor(coef, n, x, 2, taylor, static_cast<Real*>(nullptr));
+    Real taylor[2] = {};
+    TaylorAt(coef, n, x, 2, taylor, nullptr);
     Real value = CompensatedValue(coef, n, x);
     if (value == 0 || taylor[1] == 0) break;
     x -= value / taylor[1];
@@ -251,11 +232,14 @@ bool ProveRoots(const Real* coef, int n, const CComplex* roots, Real* refined) {
           }
         }
       } else {
-        Real taylor[QUARN_MAX_DEGREE + 1];
-        Real terms[QUARN_MAX_DEGREE + 1];
-        Taylor(coef, n, x, multiplicity + 1, taylor, terms);
+        Real taylor[QUARN_MAX_DEGREE + 1] = {};
+        Real terms[QUARN_MAX_DEGREE + 1] = {};
+        TaylorAt(coef, n, x, multiplicity + 1, taylor, terms);
         for (int j = 0; j < multiplicity; j++) {
-          if (!(std::fabs(taylor[j]) <= ROOT_ROUNDINGS * terms[j]) || !(terms[j] >= SMALLEST_TERMS<Real>)) return false;
+          // Exactly 0 (x = 0 with zero low coefficients), or within rounding of terms that are
+          // no rounding of underflow.
+          bool vanishes = (x == 0 && taylor[j] == 0) || (std::fabs(taylor[j]) <= ROOT_ROUNDINGS * terms[j] && terms[j] >= SMALLEST_TERMS<Real>);
+          if (!vanishes) return false;
         }
         if (taylor[multiplicity] == 0) return false;
         place.radius = MULTIPLE_ROOT_REACH *
@@ -292,8 +276,8 @@ Wide RootInBracket(const Wide* f, int k, Wide a, Wide b, int signA) {
   Wide x = SplitPoint(a, b);
   Wide lastStep = b - a;
   for (int step = 0; step < SEARCH_STEPS; step++) {
-    Wide taylor[2];
-    Taylor(f, k, x, 2, taylor, static_cast<Wide*>(nullptr));
+    Wide taylor[2] = {};
+    TaylorAt(f, k, x, 2, taylor, nullptr);
     Wide value = CompensatedValue(f, k, x);
     if (value == 0) return x;
     if ((value > 0) == (signA > 0)) {
@@ -338,7 +322,7 @@ int DistinctRealRoots(const Wide* f, int k, Wide low, Wide high, Wide* roots, in
     Wide right = i < criticalCount ? critical[i] : high;
     Wide value = 0;
     Wide terms = 0;
-    Taylor(f, k, right, 1, &value, &terms);
+    TaylorAt(f, k, right, 1, &value, &terms);
     bool vanishes = i < criticalCount && std::fabs(value) <= ROOT_ROUNDINGS * terms;
     int rightSign = vanishes ? 0 : SignAt(f, k, right);
     if (leftSign * rightSign < 0) {

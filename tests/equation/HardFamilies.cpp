@@ -63,12 +63,14 @@ Texts SmallLeadingCoefficients(Maker& m, int n) {
   return texts;
 }
 
-// a from 1e-290 down to the smallest doubles (denormals) beside ordinary coefficients, some of
-// them denormal too; roots stay within the range of a double.
+// a from 1e-25 down to 1e-290 beside ordinary coefficients, some of them denormal; roots stay
+// within the range of a double.
 Texts TinyLeadingCoefficients(Maker& m, int n) {
   Texts texts{m.Short(-m.Int(25, 290))};
   for (int i = 0; i < 3 + n % 2; i++) texts.push_back(m.Int(0, 4) ? std::to_string(m.Int(-99, 99)) : m.Short(-m.Int(300, 322)));
   if (texts[1] == "0") texts[1] = "1";
+  // Every tenth a biquadratic: its small roots come from z = x^2, whose range is twice as wide.
+  if (n % 10 == 9) texts[1] = texts[3] = "0";
   return texts;
 }
 
