@@ -81,10 +81,14 @@ void CSectionBrowserDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 // The window can be resized: the list (and its group box) takes the growth, the form and the
-// buttons under it move down, the wide fields widen and the buttons keep to the right edge.
+// buttons under it move down, the wide fields widen and the buttons keep to the right edge. On a
+// screen too small for the template the list gives up height, down to a few rows.
 void CSectionBrowserDlg::MakeResizable() {
   EnableDynamicLayout();
   CMFCDynamicLayout* layout = GetDynamicLayout();
+  const DialogTemplate& browser = SectionBrowserTemplate();
+  const int listGivesUp = 70;  // dialog units of the list's 115
+  layout->SetMinSize(CSize(mfc::DluToPixelsX(browser.cx), mfc::DluToPixelsY(browser.cy - listGivesUp)));
   const int formTop = 152;  // dialog units: the list's group box ends above it
   for (HWND control : m_hWnd->children) {
     const ControlTemplate& t = *control->tmpl;

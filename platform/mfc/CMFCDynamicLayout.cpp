@@ -14,10 +14,16 @@ BOOL CMFCDynamicLayout::AddItem(HWND hWnd, MoveSettings move, SizeSettings size)
   return TRUE;
 }
 
+CSize CMFCDynamicLayout::GetMinSize() const {
+  if (m_minSize.cx >= 0) return m_minSize;
+  const QSize base = mfc::TemplateSize(*m_window->dialogTmpl);
+  return CSize(base.width(), base.height());
+}
+
 void CMFCDynamicLayout::Adjust(int width, int height) {
   const QSize base = mfc::TemplateSize(*m_window->dialogTmpl);
-  const int dx = std::max(0, width - base.width());
-  const int dy = std::max(0, height - base.height());
+  const int dx = width - base.width();
+  const int dy = height - base.height();
   for (const Item& item : m_items) {
     QWidget* w = item.control->widget;
     if (!w) continue;

@@ -1,5 +1,7 @@
 // How a resizable dialog's controls follow its size: each item moves and grows by a share (in
-// percent) of the growth of the window over its template's size.
+// percent) of the growth of the window over its template's size. The window may be made smaller
+// than its template down to the minimum size (the template's unless set), the items then
+// shrinking and moving back by the same shares.
 #pragma once
 #include <vector>
 
@@ -32,6 +34,9 @@ class CMFCDynamicLayout {
   BOOL AddItem(int nID, MoveSettings move, SizeSettings size);
   // A control of the window (one without an id, such as a label or a group box).
   BOOL AddItem(HWND hWnd, MoveSettings move, SizeSettings size);
+  // The smallest client area, in pixels.
+  void SetMinSize(const CSize& size) { m_minSize = size; }
+  CSize GetMinSize() const;
   // Places the items for a client area of width × height pixels.
   void Adjust(int width, int height);
 
@@ -43,4 +48,5 @@ class CMFCDynamicLayout {
   };
   HWND m_window;
   std::vector<Item> m_items;
+  CSize m_minSize{-1, -1};
 };

@@ -27,10 +27,18 @@ ModalWindow::ModalWindow(HWND dialog)
 }
 
 void ModalWindow::FitToScreen() {
-  const QSize content = m_client->minimumSize();
+  const QSize content = m_client->minimumSize();  // the template's size
   const QSize size = SizeWithinScreen(this, content);
-  setMinimumSize(size);
-  setMaximumSize(m_dialog->dynamicLayout ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : content);
+  if (CMFCDynamicLayout* layout = m_dialog->dynamicLayout.get()) {
+    // Its items give up what the screen lacks, down to the layout's minimum; below it, it scrolls.
+    const CSize least = layout->GetMinSize();
+    m_client->setMinimumSize(QSize(least.cx, least.cy).boundedTo(content));
+    setMinimumSize(m_client->minimumSize().boundedTo(size));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setMinimumSize(size);
+    setMaximumSize(content);
+  }
   resize(size);
 }
 

@@ -30,6 +30,14 @@ using LPCWSTR = const wchar_t*;
 using LPCSTR = const char*;
 struct POSITION__;
 using POSITION = POSITION__*;
+
+// A width and a height, in pixels.
+struct CSize {
+  LONG cx = 0;
+  LONG cy = 0;
+  constexpr CSize() = default;
+  constexpr CSize(int initCX, int initCY) : cx(initCX), cy(initCY) {}
+};
 #define _T(x) L##x
 #define PASCAL
 #define AFXAPI

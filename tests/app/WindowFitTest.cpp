@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <app/ToolListWindow.h>
@@ -50,17 +51,34 @@ TEST(WindowFit, TheSectionBrowserResizesAndItsListGrows) {
     QWidget* close = ControlWidget(window, IDC_SECTION_CLOSE);
     QWidget* shape = ControlWidget(window, IDC_SECTION_SHAPE);
     ASSERT_TRUE(list && close && shape);
-    const QSize listSize = list->size();
-    const QPoint closeAt = close->pos(), shapeAt = shape->pos();
+    const QSize listSize = mfc::TemplateRect(*mfc::HwndOf(list)->tmpl).size();
+    const QPoint closeAt = mfc::TemplateRect(*mfc::HwndOf(close)->tmpl).topLeft();
+    const QPoint shapeAt = mfc::TemplateRect(*mfc::HwndOf(shape)->tmpl).topLeft();
     // Beyond the template's size (which a small screen may have cut, with scroll bars).
     const QSize growth(160, 120);
     QWidget* client = window->findChild<QScrollArea*>()->widget();
-    window->resize(client->minimumSize() + growth);
+    const QSize templateSize = mfc::TemplateSize(*mfc::HwndOf(client)->dialogTmpl);
+    window->resize(templateSize + growth);
     QApplication::processEvents();
-    EXPECT_EQ(client->size(), client->minimumSize() + growth);
+    EXPECT_EQ(client->size(), templateSize + growth);
     EXPECT_EQ(list->size(), listSize + growth);
     EXPECT_EQ(close->pos(), closeAt + QPoint(growth.width(), growth.height()));
     EXPECT_EQ(shape->pos(), shapeAt + QPoint(0, growth.height()));
+  });
+}
+
+// Where the screen is shorter than the template, the list gives up height so that nothing scrolls.
+TEST(WindowFit, TheSectionBrowsersListGivesWayToASmallScreen) {
+  LookAtToolWindow("GJMTXJS", [](QWidget* window) {
+    QWidget* list = ControlWidget(window, IDC_SECTION_LIST);
+    auto* scroll = window->findChild<QScrollArea*>();
+    ASSERT_TRUE(list && scroll);
+    const QSize templateSize = mfc::TemplateSize(*mfc::HwndOf(scroll->widget())->dialogTmpl);
+    const int listHeight = mfc::TemplateRect(*mfc::HwndOf(list)->tmpl).height();
+    const int lacking = templateSize.height() - scroll->viewport()->height();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->height(), listHeight - std::max(0, lacking));
+    EXPECT_GE(list->height(), 4 * list->fontMetrics().height());
   });
 }
 
