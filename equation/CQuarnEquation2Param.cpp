@@ -34,7 +34,8 @@ struct ScaledQuadratic {
   ScaledQuadratic(double a0, double b0, double c0) : a(a0), b(b0), c(c0) {
     double largest = std::fmax(std::fabs(a0), std::fmax(std::fabs(b0), std::fabs(c0)));
     if (!(largest > 0) || !std::isfinite(largest)) return;
-    double down = std::ldexp(1.0, -std::ilogb(largest));
+    int e = BinaryExponent(largest);
+    double down = e > -1000 && e < 1000 ? PowerOfTwo(-e) : std::ldexp(1.0, -e);
     a *= down;
     b *= down;
     c *= down;

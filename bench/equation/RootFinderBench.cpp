@@ -244,7 +244,10 @@ std::vector<double> ToolRoots(const std::vector<double>& k) {
   std::copy(k.begin(), k.end(), c + (5 - k.size()));
   CQuarnEquationCtrlParam param(c[0], c[1], c[2], c[3], c[4], static_cast<int>(k.size()) - 3);
   if (param.SolveEquation() == 1) return {0, 0};
-  return std::vector<double>(param.Result, param.Result + param.ResultNumber);
+  // A root beyond the range of a double as an infinity, as the true roots give it.
+  std::vector<double> roots;
+  for (int i = 0; i < param.ResultNumber; i++) roots.push_back(std::ldexp(param.Result[i], param.ResultExponent));
+  return roots;
 }
 
 struct FamilyAccuracy {
@@ -331,6 +334,7 @@ struct HardAccuracy {
       return;
     }
     for (double x : listed) {
+      if (std::isinf(x)) continue;  // beyond a double: matched by the count
       double best = HUGE_VAL;
       double ref = 0;
       for (const std::vector<double>* values : {&truth.real, &truth.nearAxis}) {
