@@ -19,27 +19,69 @@ const double SQUARE_IMAG_BOUND = 1e-10;
 const double DISPLAY_DELTA = 1e-6;
 const double DELTA_ROUNDINGS = 16 * (DBL_EPSILON / 2);
 
-// Coefficients whose squares can neither overflow nor lose a term to underflow are used as
-// they are; others are multiplied by the power of two that brings the largest to [1, 2), which
-// is exact. Every comparison below is homogeneous, so the scale changes no decision.
-const double SAFE_LARGEST = 1e150;
+// The coefficients are multiplied by the power of two that brings the largest to [1, 2), which
+// is exact: then no square overflows, and only a coefficient below SAFE_SMALLEST of the largest
+// can lose a product to underflow. Every comparison below is homogeneous, so the scale changes
+// no decision.
 const double SAFE_SMALLEST = 1e-150;
 
+// In double, or in long double where the scaled coefficients still lie too far apart for
+// their products (1e-300 x^2 - 1e15 x + 1e250: a c underflows beside b^2), whose range holds
+// every product of doubles.
+template <class Real>
 struct ScaledQuadratic {
-  double a, b, c;
+  Real a, b, c;
   ScaledQuadratic(double a0, double b0, double c0) : a(a0), b(b0), c(c0) {
     double largest = std::fmax(std::fabs(a0), std::fmax(std::fabs(b0), std::fabs(c0)));
-    if (largest <= SAFE_LARGEST && largest >= SAFE_SMALLEST) return;
     if (!(largest > 0) || !std::isfinite(largest)) return;
     double down = std::ldexp(1.0, -std::ilogb(largest));
     a *= down;
     b *= down;
     c *= down;
   }
-  double Delta() const { return b * b - a * 4 * c; }
-  double Rounding() const { return DELTA_ROUNDINGS * (b * b + std::fabs(a * 4 * c)); }
-  double DeltaTolerance() const { return DISPLAY_DELTA * a * a + Rounding(); }
+  Real Delta() const { return b * b - a * 4 * c; }
+  Real Rounding() const { return DELTA_ROUNDINGS * (b * b + std::fabs(a * 4 * c)); }
+  Real DeltaTolerance() const { return DISPLAY_DELTA * a * a + Rounding(); }
 };
+
+// Whether the coefficients, brought to a largest of about 1, hold one below SAFE_SMALLEST that
+// is not 0: then the products of the discriminant may underflow in double.
+bool NeedsWideRange(double a, double b, double c) {
+  double largest = std::fmax(std::fabs(a), std::fmax(std::fabs(b), std::fabs(c)));
+  if (!(largest > 0) || !std::isfinite(largest)) return false;
+  for (double k : {a, b, c}) {
+    if (k != 0 && std::fabs(k) / largest < SAFE_SMALLEST) return true;
+  }
+  return false;
+}
+
+template <class Real>
+bool DeltaNonNegative(double a, double b, double c) {
+  ScaledQuadratic<Real> q(a, b, c);
+  return q.Delta() >= -q.DeltaTolerance();
+}
+
+// The roots (X1 first as the formula gives it) in long double, which holds a root beyond the
+// range of a double.
+template <class Real>
+void RealRoots(double a, double b, double c, long double* x1, long double* x2) {
+  ScaledQuadratic<Real> q(a, b, c);
+  Real d = q.Delta();
+  if (d <= q.Rounding()) {
+    *x1 = *x2 = -static_cast<long double>(q.b) / (q.a * 2);
+    return;
+  }
+  Real s = std::sqrt(d);
+  if (q.b >= 0) {
+    Real h = -(q.b + s) * 0.5;
+    *x1 = q.c / h;
+    *x2 = static_cast<long double>(h) / q.a;
+  } else {
+    Real h = (s - q.b) * 0.5;
+    *x1 = static_cast<long double>(h) / q.a;
+    *x2 = q.c / h;
+  }
+}
 
 // X1 and X2 from the roots x1, x2 (long double, where 1e-320 x^2 + x + 1 has its root -1e320):
 // divided by 2^Exponent, which brings them into the range of a double.
@@ -84,8 +126,7 @@ int CQuarnEquation2Param::Solve() {
 }
 
 BOOL CQuarnEquation2Param::IsDeltaNonNegative(double a, double b, double c) {
-  ScaledQuadratic q(a, b, c);
-  return q.Delta() >= -q.DeltaTolerance();
+  return NeedsWideRange(a, b, c) ? DeltaNonNegative<long double>(a, b, c) : DeltaNonNegative<double>(a, b, c);
 }
 
 void CQuarnEquation2Param::CalcRealRoots(double a, double b, double c) {
@@ -95,21 +136,14 @@ void CQuarnEquation2Param::CalcRealRoots(double a, double b, double c) {
   // 1e200 x next to x^2 and 1 loses its digits. A discriminant that is negative within its
   // tolerance, or positive within its rounding, gives the double root -b / 2a: two real roots
   // that only rounding set apart are one double root, two that the equation sets apart stay two.
-  ScaledQuadratic q(a, b, c);
-  double d = q.Delta();
-  if (d <= q.Rounding()) {
-    long double root = -static_cast<long double>(q.b) / (q.a * 2);
-    StoreRoots(*this, root, root);
-    return;
-  }
-  double s = sqrt(d);
-  if (q.b >= 0) {
-    double h = -(q.b + s) * 0.5;
-    StoreRoots(*this, q.c / h, static_cast<long double>(h) / q.a);
+  long double x1 = 0;
+  long double x2 = 0;
+  if (NeedsWideRange(a, b, c)) {
+    RealRoots<long double>(a, b, c, &x1, &x2);
   } else {
-    double h = (s - q.b) * 0.5;
-    StoreRoots(*this, static_cast<long double>(h) / q.a, q.c / h);
+    RealRoots<double>(a, b, c, &x1, &x2);
   }
+  StoreRoots(*this, x1, x2);
 }
 
 BOOL CQuarnEquation2Param::CalcDelta(CComplex a, CComplex b, CComplex c) {

@@ -1,5 +1,6 @@
 #include "CListCtrl.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
@@ -13,8 +14,10 @@
 
 namespace {
 
+QTreeView* ListView(HWND h) { return qobject_cast<QTreeView*>(mfc::WidgetOf(h)); }
+
 mfc::ListViewModel* Model(HWND h) {
-  auto* view = qobject_cast<QTreeView*>(mfc::WidgetOf(h));
+  QTreeView* view = ListView(h);
   return view ? static_cast<mfc::ListViewModel*>(view->model()) : nullptr;
 }
 
@@ -22,11 +25,12 @@ mfc::ListViewModel* Model(HWND h) {
 QTreeView* View(HWND h) {
   mfc::ListViewModel* model = Model(h);
   if (model) model->Publish();
-  return model ? qobject_cast<QTreeView*>(mfc::WidgetOf(h)) : nullptr;
+  return model ? ListView(h) : nullptr;
 }
 
 // Widens the column to its text, so that no cell is cut: a text of n characters is never wider
-// than n of the font's widest glyphs, which spares measuring the many short ones.
+// than n of the font's widest glyphs, which spares measuring the many short ones. The rows are
+// not announced for it: a column's width needs none of them.
 void WidenToText(QTreeView* view, int column, const wchar_t* text) {
   // The list's font is the template font; the cell's margins are the style's focus frame.
   static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
@@ -34,7 +38,12 @@ void WidenToText(QTreeView* view, int column, const wchar_t* text) {
   const long long length = static_cast<long long>(std::wcslen(text));
   const int width = view->columnWidth(column);
   if (length * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
-  const int needed = view->fontMetrics().horizontalAdvance(mfc::ToQt(text)) + margins;
+  // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
+  static QHash<QString, int> advances;
+  const QString qtext = mfc::ToQt(text);
+  auto advance = advances.constFind(qtext);
+  if (advance == advances.cend()) advance = advances.insert(qtext, view->fontMetrics().horizontalAdvance(qtext));
+  const int needed = *advance + margins;
   if (needed > width) view->setColumnWidth(column, needed);
 }
 
@@ -77,14 +86,14 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   if (!model) return -1;
   const int count = model->RowCount();
   if (nItem < 0 || nItem > count) nItem = count;
-  if (text) WidenToText(View(m_hWnd), 0, text);
+  if (text) WidenToText(ListView(m_hWnd), 0, text);
   return model->InsertRow(nItem, text ? text : L"");
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   mfc::ListViewModel* model = Model(m_hWnd);
   if (!model || !model->SetText(nItem, nSubItem, text ? text : L"")) return FALSE;
-  if (text) WidenToText(View(m_hWnd), nSubItem, text);
+  if (text) WidenToText(ListView(m_hWnd), nSubItem, text);
   return TRUE;
 }
 

@@ -67,6 +67,11 @@ TEST(HardEquationsTest, CasesOfTheHeldOutSet) {
       {"1e-20", "3", "-7", "2"},
       {"-3e-15", "1", "-3", "2"},
       {"1e-3", "-2", "1", "5", "-1"},
+      // Quadratics whose discriminant's products underflow or overflow in double: none, none,
+      // +-9.38083e38.
+      {"68e-96", "-17e14", "91e249"},
+      {"90e-285", "0", "37e-150"},
+      {"1e-199", "-26e-218", "-88e-123"},
       // Roots of 1e27, 1e19 and 1e7: the closed form's small root, refined, is proved in its own
       // interval, not in that of its first guess.
       {"7e-25", "-18e2", "-84e21", "56e29"},

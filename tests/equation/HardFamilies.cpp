@@ -140,7 +140,7 @@ Texts CoefficientsNearTheLimitsOfADouble(Maker& m, int n) {
 // double too.
 Texts CoefficientsOfAnyMagnitude(Maker& m, int n) {
   int spread = n % 2 ? 30 : 300;
-  int degree = 3 + (n / 2) % 2;
+  int degree = 2 + (n / 2) % 3;
   Texts texts;
   for (int i = 0; i <= degree; i++) {
     int mantissa = m.Int(-99, 99);

@@ -210,10 +210,29 @@ TrueRoots TrueRootsOf(const std::vector<std::string>& coef) {
   Big low;
   mpfr_neg(low.v, bound.v, MPFR_RNDN);
   Found found = RealRoots(p, low, bound);
+  // The real roots divided out: a quadratic left over holds the one complex pair, near the axis
+  // or not (a triple root split by the decimals into a real root and a pair has no local
+  // extreme to show the pair); otherwise the pairs are those the local extremes show.
+  Poly rest = p;
   for (size_t i = 0; i < found.roots.size(); i++) {
-    for (int k = 0; k < found.multiplicity[i]; k++) truth.real.push_back(mpfr_get_d(found.roots[i].v, MPFR_RNDN));
+    for (int k = 0; k < found.multiplicity[i]; k++) {
+      truth.real.push_back(mpfr_get_d(found.roots[i].v, MPFR_RNDN));
+      for (size_t j = 1; j + 1 < rest.size(); j++) mpfr_fma(rest[j].v, rest[j - 1].v, found.roots[i].v, rest[j].v, MPFR_RNDN);
+      rest.pop_back();
+    }
   }
-  truth.nearAxis = found.nearAxis;
+  if (rest.size() == 3) {
+    // u +- iv with u = -b/2a and v^2 = c/a - u^2.
+    Big u, v;
+    mpfr_div(u.v, rest[1].v, rest[0].v, MPFR_RNDN);
+    mpfr_div_si(u.v, u.v, -2, MPFR_RNDN);
+    mpfr_div(v.v, rest[2].v, rest[0].v, MPFR_RNDN);
+    mpfr_fms(v.v, u.v, u.v, v.v, MPFR_RNDN);
+    mpfr_neg(v.v, v.v, MPFR_RNDN);
+    if (mpfr_sgn(v.v) > 0 && std::sqrt(mpfr_get_d(v.v, MPFR_RNDN)) < kNearAxis) truth.nearAxis = {mpfr_get_d(u.v, MPFR_RNDN)};
+  } else if (rest.size() > 3) {
+    truth.nearAxis = found.nearAxis;
+  }
   return truth;
 }
 
