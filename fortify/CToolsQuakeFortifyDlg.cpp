@@ -173,7 +173,9 @@ void CToolsQuakeFortifyDlg::OnSelchangeProvince() {
   m_DistrictCombo.ResetContent();
   AddCitiesOf(strProvince);
   m_ProvinceCombo.SetWindowText(strProvince);
-  if (!m_bKeepTexts) {
+  // The remembered city and district belong to the remembered province only: under another one
+  // they would find nothing.
+  if (!m_bKeepTexts || strProvince != m_Data.Head.LastProvince) {
     m_CityCombo.SetWindowText(L"");
     m_DistrictCombo.SetWindowText(L"");
   }

@@ -134,6 +134,16 @@ TEST(DivisionMatchTest, TextLeftUnfinishedIsRememberedCompleted) {
   EXPECT_FALSE(RowNames(run).isEmpty());
 }
 
+// Right after opening, another province chosen lists its towns: the remembered city and district
+// of the former province are not kept to find nothing.
+TEST(DivisionMatchTest, AnotherProvinceChosenAfterOpeningListsItsTowns) {
+  WriteTowns(L"河北省", L"唐山", L"路北");
+  const DriverRun run = Drive("SHFLD", {"pick", "617", "19", "show"});
+  EXPECT_TRUE(MessageBoxes(run).empty());
+  EXPECT_EQ(BoxTexts(run), (QStringList{"四川省", "", ""}));
+  EXPECT_FALSE(RowNames(run).isEmpty());
+}
+
 // The texts of a query that found nothing are what closing the page remembers; the page opens
 // on them again, with the message once and an empty list, and keeps them.
 TEST(DivisionMatchTest, RememberedQueryThatFindsNothingOpensWithItsTexts) {
