@@ -1,12 +1,13 @@
 #include "CListCtrl.h"
 
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
-#include <cwchar>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "ListViewModel.h"
 #include "QtText.h"
@@ -35,15 +36,15 @@ void WidenToText(QTreeView* view, int column, const wchar_t* text) {
   // The list's font is the template font; the cell's margins are the style's focus frame.
   static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
   static const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-  const long long length = static_cast<long long>(std::wcslen(text));
+  const std::wstring_view wide(text);
   const int width = view->columnWidth(column);
-  if (length * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
+  if (static_cast<long long>(wide.size()) * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
   // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
-  static QHash<QString, int> advances;
-  const QString qtext = mfc::ToQt(text);
-  auto advance = advances.constFind(qtext);
-  if (advance == advances.cend()) advance = advances.insert(qtext, view->fontMetrics().horizontalAdvance(qtext));
-  const int needed = *advance + margins;
+  static std::map<std::wstring, int, std::less<>> advances;
+  auto advance = advances.find(wide);
+  if (advance == advances.end())
+    advance = advances.emplace(wide, view->fontMetrics().horizontalAdvance(mfc::ToQt(text))).first;
+  const int needed = advance->second + margins;
   if (needed > width) view->setColumnWidth(column, needed);
 }
 
