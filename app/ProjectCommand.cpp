@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <mfc/HeadlessDriver.h>
+#include <orba/EscapedText.h>
 #include <vemo/CVemoSave.h>
 #include <vemo/ProjectInfo.h>
 
@@ -38,6 +39,7 @@ std::string ProjectCommandLineError(const std::vector<std::string>& args) {
   if (args.size() >= 2 && args[1] == "set") {
     if (args.size() != 4) return "project set takes a field and its text";
     if (!FindProjectField(CString(FromUtf8(args[2])))) return "no project field " + Shortened(args[2]) + " (" + FieldNames() + ")";
+    if (EscapedControls(args[3]) != args[3]) return "a project text takes no control characters: " + Shortened(args[3]);
     return "";
   }
   return "project takes show, or set FIELD TEXT";

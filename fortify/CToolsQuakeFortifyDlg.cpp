@@ -173,7 +173,9 @@ void CToolsQuakeFortifyDlg::OnSelchangeProvince() {
   m_DistrictCombo.ResetContent();
   AddCitiesOf(strProvince);
   m_ProvinceCombo.SetWindowText(strProvince);
-  if (!m_bKeepTexts) {
+  // The remembered city and district belong to the remembered province only: under another one
+  // they would find nothing.
+  if (!m_bKeepTexts || strProvince != m_Data.Head.LastProvince) {
     m_CityCombo.SetWindowText(L"");
     m_DistrictCombo.SetWindowText(L"");
   }
@@ -252,11 +254,12 @@ void CToolsQuakeFortifyDlg::OnDestroy() {
   SaveLastQuery();
 }
 
+// A text left unfinished in its box (the page closed with the focus in it) is completed as on
+// leaving the box, so that the next opening queries the item it names.
 void CToolsQuakeFortifyDlg::SaveLastQuery() {
-  CString strProvince, strCity, strDistrict;
-  m_ProvinceCombo.GetWindowText(strProvince);
-  m_CityCombo.GetWindowText(strCity);
-  m_DistrictCombo.GetWindowText(strDistrict);
+  CString strProvince = GetBoxText(m_ProvinceCombo);
+  CString strCity = GetBoxText(m_CityCombo);
+  CString strDistrict = GetBoxText(m_DistrictCombo);
   strProvince.Trim();
   strCity.Trim();
   strDistrict.Trim();

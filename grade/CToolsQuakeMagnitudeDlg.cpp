@@ -222,7 +222,8 @@ void CToolsQuakeMagnitudeDlg::OnSelchangeIntensity() {
   const QuakeIntensity& entry = g_QuakeIntensity[nIntensity];
   m_AccelerationCombo.ResetContent();
   for (int i = 0; i < entry.nAccelerationCount; ++i) m_AccelerationCombo.AddString(entry.szAcceleration[i]);
-  m_AccelerationCombo.SetCurSel(0);
+  // The entry's own acceleration: "8度(0.3g)" is 0.30g, as its maximum-height row is.
+  m_AccelerationCombo.SetCurSel(entry.nAccelVariant == 2 ? 1 : 0);
 }
 
 void CToolsQuakeMagnitudeDlg::OnSelchangeImportance() {

@@ -4,11 +4,12 @@
 
 #include "resources/resource.h"
 
-// What makes one row: its value, its two unit boxes with their first selections, its result
+// What makes one row: its value and its edit, its two unit boxes with their first selections, its result
 // edit and text, and the converter's family.
 struct CQuarnUnitConverDlg::UnitRow {
   int nFamily;
   double CQuarnUnitConverDlg::*pValue;
+  int nValueEdit;
   int nFromBox;
   int nToBox;
   int nFirstFrom;
@@ -18,13 +19,13 @@ struct CQuarnUnitConverDlg::UnitRow {
 };
 
 const CQuarnUnitConverDlg::UnitRow CQuarnUnitConverDlg::s_rows[CQuarnUnitConverParam::FAMILY_COUNT] = {
-    {CQuarnUnitConverParam::FAMILY_LONG, &CQuarnUnitConverDlg::m_dLong, IDC_COMBO_LONG1, IDC_COMBO_LONG2, 4, 1,
+    {CQuarnUnitConverParam::FAMILY_LONG, &CQuarnUnitConverDlg::m_dLong, IDC_EDIT_LONG, IDC_COMBO_LONG1, IDC_COMBO_LONG2, 4, 1,
      IDC_EDIT_LONG_RESULT, &CQuarnUnitConverDlg::m_strLongResult},
-    {CQuarnUnitConverParam::FAMILY_AREA, &CQuarnUnitConverDlg::m_dArea, IDC_COMBO_AREA1, IDC_COMBO_AREA2, 4, 1,
+    {CQuarnUnitConverParam::FAMILY_AREA, &CQuarnUnitConverDlg::m_dArea, IDC_EDIT_AREA, IDC_COMBO_AREA1, IDC_COMBO_AREA2, 4, 1,
      IDC_EDIT_AREA_RESULT, &CQuarnUnitConverDlg::m_strAreaResult},
-    {CQuarnUnitConverParam::FAMILY_VOLUME, &CQuarnUnitConverDlg::m_dVolume, IDC_COMBO_VOLUME1, IDC_COMBO_VOLUME2, 2,
+    {CQuarnUnitConverParam::FAMILY_VOLUME, &CQuarnUnitConverDlg::m_dVolume, IDC_EDIT_VOLUME, IDC_COMBO_VOLUME1, IDC_COMBO_VOLUME2, 2,
      0, IDC_EDIT_VOLUME_RESULT, &CQuarnUnitConverDlg::m_strVolumeResult},
-    {CQuarnUnitConverParam::FAMILY_CUBAGE, &CQuarnUnitConverDlg::m_dCubage, IDC_COMBO_CUBAGE1, IDC_COMBO_CUBAGE2, 0,
+    {CQuarnUnitConverParam::FAMILY_CUBAGE, &CQuarnUnitConverDlg::m_dCubage, IDC_EDIT_CUBAGE, IDC_COMBO_CUBAGE1, IDC_COMBO_CUBAGE2, 0,
      1, IDC_EDIT_CUBAGE_RESULT, &CQuarnUnitConverDlg::m_strCubageResult},
 };
 
@@ -160,8 +161,28 @@ void CQuarnUnitConverDlg::RowChanged(const UnitRow& row) {
   SetDlgItemText(row.nResultEdit, this->*row.pResult);
 }
 
-// "=": a value that is no number stops the conversion.
+// Reads the row's own value only, so that a value that is no number is told of once, for its row.
+BOOL CQuarnUnitConverDlg::ReadValue(const UnitRow& row) {
+  CDataExchange dx(this, TRUE);
+  try {
+    DDX_Text(&dx, row.nValueEdit, this->*row.pValue);
+  } catch (const CUserException&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A value that is no number has no result; the converter forgets the row's value, so that the
+// next number typed converts again, even the one the old result belonged to.
+void CQuarnUnitConverDlg::ClearResult(const UnitRow& row) {
+  m_Converter.*CQuarnUnitConverParam::GetFamilyFields(row.nFamily).pValue = std::nan("");
+  (this->*row.pResult).Empty();
+  SetDlgItemText(row.nResultEdit, L"");
+}
+
+// "=": a value that is no number stops the conversion and clears the row's result.
 void CQuarnUnitConverDlg::ConvertPressed(const UnitRow& row) {
+  if (!ReadValue(row)) return ClearResult(row);
   if (!UpdateData(TRUE)) return;
   ConvertRow(row, TRUE);
   UpdateData(FALSE);
@@ -178,7 +199,8 @@ void CQuarnUnitConverDlg::OnConvertCubage() { ConvertPressed(s_rows[CQuarnUnitCo
 // A value left: the layer sends no notice while it is typed, so its row follows when the edit
 // loses the focus (to "=", "确定" and "计算书" too).
 void CQuarnUnitConverDlg::ValueLeft(const UnitRow& row) {
-  if (UpdateData(TRUE)) RowChanged(row);
+  if (!ReadValue(row)) return ClearResult(row);
+  RowChanged(row);
 }
 
 void CQuarnUnitConverDlg::OnKillfocusLong() { ValueLeft(s_rows[CQuarnUnitConverParam::FAMILY_LONG]); }

@@ -57,6 +57,8 @@ class CQuarnUnitConverDlg : public CVemoCaltDlg {
   void ConvertRow(const UnitRow& row, BOOL bTell);
   // Converts the row again when its value or units are no longer those of its result.
   void RowChanged(const UnitRow& row);
+  BOOL ReadValue(const UnitRow& row);
+  void ClearResult(const UnitRow& row);
   void ConvertPressed(const UnitRow& row);
   void ValueLeft(const UnitRow& row);
 };

@@ -7,6 +7,7 @@
 #include <mfc/CMFCDynamicLayout.h>
 #include <mfc/MessageBox.h>
 #include <mfc/WindowImpl.h>
+#include <orba/EscapedText.h>
 #include <vemo/AdsHelp.h>
 
 #include "Lum3CalResources.h"
@@ -235,6 +236,11 @@ void CSectionBrowserDlg::OnAdd() {
   CString name;
   GetDlgItemText(IDC_SECTION_NAME, name);
   name.Trim();
+  // A name is one line of the list and of the sheet: no tab, line break or escape sequence.
+  if (EscapedControls(name.str()) != name.str()) {
+    AfxMessageBox(L"截面名称不能含有制表符、换行符等控制字符。请重新输入。");
+    return;
+  }
   section.name = (name.IsEmpty() ? DefaultName(section.input) : name).str();
 
   std::string error;

@@ -1,6 +1,8 @@
 #include "CBitmap.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include "BitmapImpl.h"
 #include "Module.h"
@@ -10,8 +12,13 @@ CBitmap::~CBitmap() { DeleteObject(); }
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
   const BitmapResource* resource = AfxFindBitmap(nIDResource);
   if (!resource) return FALSE;
+  // A resource is a bitmap: read as one, without asking every image plugin whether it reads it.
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource->data), static_cast<qsizetype>(resource->size));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "BMP");
+  reader.setAutoDetectImageFormat(false);
   QImage image;
-  if (!image.loadFromData(resource->data, static_cast<int>(resource->size), "BMP")) return FALSE;
+  if (!reader.read(&image)) return FALSE;
   DeleteObject();
   m_hObject = new HBITMAP__{image};
   return TRUE;

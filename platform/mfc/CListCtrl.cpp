@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
-#include <cwchar>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "ListViewModel.h"
 #include "QtText.h"
@@ -13,8 +15,10 @@
 
 namespace {
 
+QTreeView* ListView(HWND h) { return qobject_cast<QTreeView*>(mfc::WidgetOf(h)); }
+
 mfc::ListViewModel* Model(HWND h) {
-  auto* view = qobject_cast<QTreeView*>(mfc::WidgetOf(h));
+  QTreeView* view = ListView(h);
   return view ? static_cast<mfc::ListViewModel*>(view->model()) : nullptr;
 }
 
@@ -22,19 +26,25 @@ mfc::ListViewModel* Model(HWND h) {
 QTreeView* View(HWND h) {
   mfc::ListViewModel* model = Model(h);
   if (model) model->Publish();
-  return model ? qobject_cast<QTreeView*>(mfc::WidgetOf(h)) : nullptr;
+  return model ? ListView(h) : nullptr;
 }
 
 // Widens the column to its text, so that no cell is cut: a text of n characters is never wider
-// than n of the font's widest glyphs, which spares measuring the many short ones.
+// than n of the font's widest glyphs, which spares measuring the many short ones. The rows are
+// not announced for it: a column's width needs none of them.
 void WidenToText(QTreeView* view, int column, const wchar_t* text) {
   // The list's font is the template font; the cell's margins are the style's focus frame.
   static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
   static const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-  const long long length = static_cast<long long>(std::wcslen(text));
+  const std::wstring_view wide(text);
   const int width = view->columnWidth(column);
-  if (length * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
-  const int needed = view->fontMetrics().horizontalAdvance(mfc::ToQt(text)) + margins;
+  if (static_cast<long long>(wide.size()) * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
+  // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
+  static std::map<std::wstring, int, std::less<>> advances;
+  auto advance = advances.find(wide);
+  if (advance == advances.end())
+    advance = advances.emplace(wide, view->fontMetrics().horizontalAdvance(mfc::ToQt(text))).first;
+  const int needed = advance->second + margins;
   if (needed > width) view->setColumnWidth(column, needed);
 }
 
@@ -77,14 +87,14 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   if (!model) return -1;
   const int count = model->RowCount();
   if (nItem < 0 || nItem > count) nItem = count;
-  if (text) WidenToText(View(m_hWnd), 0, text);
+  if (text) WidenToText(ListView(m_hWnd), 0, text);
   return model->InsertRow(nItem, text ? text : L"");
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   mfc::ListViewModel* model = Model(m_hWnd);
   if (!model || !model->SetText(nItem, nSubItem, text ? text : L"")) return FALSE;
-  if (text) WidenToText(View(m_hWnd), nSubItem, text);
+  if (text) WidenToText(ListView(m_hWnd), nSubItem, text);
   return TRUE;
 }
 

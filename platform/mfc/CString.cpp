@@ -1,5 +1,6 @@
 #include "CString.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -65,10 +66,37 @@ bool FormatNarrow(const wchar_t* format, va_list args, std::wstring& out) {
   return true;
 }
 
+// A format of one number alone, "%d", "%f", "%lf" or "%.Nf" (a list's number cells), prints
+// through std::to_chars, which prints as printf does in the C locale, several times faster.
+bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
+  if (format[0] != L'%') return false;
+  const wchar_t* p = format + 1;
+  const bool isInt = p[0] == L'd' && p[1] == L'\0';
+  int precision = 6;
+  if (!isInt) {
+    if (p[0] == L'.' && p[1] >= L'0' && p[1] <= L'9') {
+      precision = p[1] - L'0';
+      p += 2;
+    }
+    if (p[0] == L'l') ++p;
+    if (p[0] != L'f' || p[1] != L'\0') return false;
+  }
+  char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
+  va_list copy;
+  va_copy(copy, args);
+  const std::to_chars_result result =
+      isInt ? std::to_chars(buffer, std::end(buffer), va_arg(copy, int))
+            : std::to_chars(buffer, std::end(buffer), va_arg(copy, double), std::chars_format::fixed, precision);
+  va_end(copy);
+  if (result.ec != std::errc()) return false;
+  out.assign(buffer, result.ptr);
+  return true;
+}
+
 }  // namespace
 
 void CString::FormatV(const wchar_t* format, va_list args) {
-  if (FormatNarrow(format, args, m_str)) return;
+  if (FormatNumber(format, args, m_str) || FormatNarrow(format, args, m_str)) return;
   const std::wstring glibcFormat = ToGlibcFormat(format);
   // Most texts fit the buffer on the stack; a longer one is formatted again into a larger one.
   wchar_t stackBuffer[256];

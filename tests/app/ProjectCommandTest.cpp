@@ -30,6 +30,10 @@ TEST(ProjectCommand, WrongCallsAreUsageErrorsAndStoreNothing) {
       {{"project", "list"}, "project takes show, or set FIELD TEXT"},
       {{"project", "set", "工程名称"}, "project set takes a field and its text"},
       {{"project", "set", "名称", "x"}, "no project field 名称 (工程名称, 工程编号, 计算, 校对, 审核)"},
+      // A name on a sheet's header holds no escape sequence, bell, tab or line break.
+      {{"project", "set", "工程名称", "某\x1b[31m楼"}, "a project text takes no control characters: 某\\x1B[31m楼"},
+      {{"project", "set", "校对", "李\t四"}, "a project text takes no control characters: 李\\x09四"},
+      {{"project", "set", "审核", "王\n五"}, "a project text takes no control characters: 王\\x0A五"},
   };
   for (const auto& c : cases) {
     const VemoProcess run = RunVemo(c.args);

@@ -35,6 +35,28 @@ TEST(CString, NumericFormatsPrintAsPrintfDoes) {
   EXPECT_EQ(text.Right(2), CString(L"05"));
 }
 
+// A number alone prints as printf prints it: rounding halves, signs, extremes, every precision.
+TEST(CString, LoneNumbersPrintAsPrintfDoes) {
+  const double values[] = {0.05, 0.15, 0.2, 2.5, -2.5, 0.0000005, 0.0000015, 1e-300, -0.0, 123456789.125,
+                           1.7976931348623157e308, -4.9e-324, std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  const wchar_t* formats[] = {L"%f", L"%lf", L"%.0f", L"%.3f", L"%.3lf", L"%.9f"};
+  for (const wchar_t* format : formats) {
+    for (double value : values) {
+      wchar_t expected[512];
+      std::swprintf(expected, std::size(expected), format, value);
+      CString text;
+      text.Format(format, value);
+      EXPECT_EQ(text, CString(expected)) << format << " " << value;
+    }
+  }
+  for (int value : {0, 7, -1, 2147483647, -2147483647 - 1}) {
+    CString text;
+    text.Format(L"%d", value);
+    EXPECT_EQ(text, CString(std::to_wstring(value)));
+  }
+}
+
 TEST(CString, LongFormatsGrowTheBuffer) {
   const std::wstring longText(5000, L'字');
   CString text;

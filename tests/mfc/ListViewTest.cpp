@@ -86,4 +86,25 @@ TEST(ListView, RowJustAddedCanBeSelectedAtOnce) {
       });
 }
 
+// A text met again, in another column or after the column narrowed, widens that column as well.
+TEST(ListView, EveryColumnWidensToTheTextsPutInIt) {
+  RunTwoTurns(
+      [](CProbeDlg& d) {
+        CListCtrl& list = List(d);
+        list.InsertColumn(0, L"甲", LVCFMT_LEFT, 10, 0);
+        list.InsertColumn(1, L"乙", LVCFMT_LEFT, 10, 1);
+        for (int i = 0; i < 3; ++i) {
+          list.InsertItem(i, L"0.150000 抗震设防");
+          list.SetItemText(i, 1, L"0.150000 抗震设防");
+        }
+        View(d)->setColumnWidth(0, 10);
+        list.InsertItem(3, L"0.150000 抗震设防");
+      },
+      [](CProbeDlg& d) {
+        const int text = View(d)->fontMetrics().horizontalAdvance(QStringLiteral("0.150000 抗震设防"));
+        EXPECT_GT(View(d)->columnWidth(0), text);
+        EXPECT_GT(View(d)->columnWidth(1), text);
+      });
+}
+
 }  // namespace

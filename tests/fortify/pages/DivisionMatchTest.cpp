@@ -123,6 +123,27 @@ TEST(DivisionMatchTest, CompletedProvinceListsItsCities) {
   EXPECT_EQ(cities, (QStringList{"成都市", "自贡市"}));
 }
 
+// A page closed with the focus still in a box remembers the item its text completes to, so the
+// next opening finds it without a message.
+TEST(DivisionMatchTest, TextLeftUnfinishedIsRememberedCompleted) {
+  WriteTowns();
+  Drive("SHFLD", {"type", "617", "四川"});  // closed as the steps run out, the focus in the box
+  const DriverRun run = Drive("SHFLD", {"show"});
+  EXPECT_TRUE(MessageBoxes(run).empty());
+  EXPECT_EQ(BoxTexts(run), (QStringList{"四川省", "", ""}));
+  EXPECT_FALSE(RowNames(run).isEmpty());
+}
+
+// Right after opening, another province chosen lists its towns: the remembered city and district
+// of the former province are not kept to find nothing.
+TEST(DivisionMatchTest, AnotherProvinceChosenAfterOpeningListsItsTowns) {
+  WriteTowns(L"河北省", L"唐山", L"路北");
+  const DriverRun run = Drive("SHFLD", {"pick", "617", "19", "show"});
+  EXPECT_TRUE(MessageBoxes(run).empty());
+  EXPECT_EQ(BoxTexts(run), (QStringList{"四川省", "", ""}));
+  EXPECT_FALSE(RowNames(run).isEmpty());
+}
+
 // The texts of a query that found nothing are what closing the page remembers; the page opens
 // on them again, with the message once and an empty list, and keeps them.
 TEST(DivisionMatchTest, RememberedQueryThatFindsNothingOpensWithItsTexts) {

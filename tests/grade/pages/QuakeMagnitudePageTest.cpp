@@ -131,6 +131,19 @@ TEST(QuakeMagnitudePageTest, QueryKindClickResetsTheAcceleration) {
   EXPECT_EQ(sels, (std::vector<int>{1, 0}));
 }
 
+// Each intensity entry starts from its own acceleration, so that "8度(0.3g)" on site Ⅲ takes the
+// construction measures of 9 degrees (clause 3.3.3) without a second choice of 0.30g.
+TEST(QuakeMagnitudePageTest, EachIntensitySelectsItsOwnAcceleration) {
+  const char* accelerations[] = {"0.05g", "0.10g", "0.20g", "0.30g", "0.40g"};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    DriverRun run = Drive("KZHDJ", {"click", "252", "pick", "603", std::to_string(i), "show", "201"});
+    EXPECT_EQ(TextOf(run, 201), accelerations[i]);
+  }
+  DriverRun run = Drive("KZHDJ", {"click", "248", "click", "252", "pick", "603", "3", "click", "621", "show", "653"});
+  EXPECT_EQ(TextOf(run, 653), "根据抗震规范,建筑场地为Ⅲ类,丙类建筑,应符合9度抗震设防的要求.\r\n");
+}
+
 TEST(QuakeMagnitudePageTest, QueryRunsEveryTickedKindInOrder) {
   DriverRun run = Drive("KZHDJ", {"click", "252", "click", "250", "click", "249", "click", "621", "show", "653"});
   EXPECT_EQ(TextOf(run, 653), kDefaultGrade +

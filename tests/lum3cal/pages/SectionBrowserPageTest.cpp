@@ -176,6 +176,14 @@ TEST(SectionBrowserPage, RefusesSectionsThatCannotBeAndStoresNothing) {
       {"0,0 100,0 100,100 0,100; 200,200 210,200 210,210", "第 1 个孔洞不在外轮廓之内。请重新输入。"},
       {"0,0 100,0 100", "坐标的个数是奇数：每个角点要有 x 和 y。请重新输入。"},
   };
+  for (const char* name : {"A\x1b[2JB", "A\tB", "A\nB"}) {
+    const DriverRun run =
+        Drive("GJMTXJS", Then({"type", Id(IDC_SECTION_NAME), name}, {"type", Id(IDC_SECTION_DIM1), "200", "type",
+                                                                      Id(IDC_SECTION_DIM2), "400", "click",
+                                                                      Id(IDC_SECTION_ADD), "show", Id(IDC_SECTION_LIST)}));
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("截面名称不能含有制表符、换行符等控制字符。请重新输入。")}, MessageBoxes(run));
+    EXPECT_EQ(702, Rows(run).size());
+  }
   for (const auto& c : polygons) {
     const DriverRun run = Drive("GJMTXJS", {"pick", Id(IDC_SECTION_SHAPE), "8", "type", Id(IDC_SECTION_POLYGON),
                                             c.corners, "click", Id(IDC_SECTION_ADD), "show", Id(IDC_SECTION_LIST)});

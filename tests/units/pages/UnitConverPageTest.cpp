@@ -70,13 +70,26 @@ TEST(UnitConverPageTest, OneRowLeavesTheOthersAlone) {
   EXPECT_EQ(TextOf(run, 427), "2");
 }
 
-TEST(UnitConverPageTest, ValueThatIsNoNumberLeavesTheResult) {
-  DriverRun run = Drive("DWHS", {"type", "501", "abc", "click", "217", "show"});
-  std::vector<QString> messages = MessageBoxes(run);
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0], QStringLiteral("请输入一个数字。"));
-  EXPECT_EQ(TextOf(run, 428), "3.28084");
-  EXPECT_EQ(TextOf(run, 426), "10.7639");
+// A value that is no number has no result beside it, whether the value is left or "=" is pressed;
+// the number typed again (even the one of the old result) converts again, other rows keep theirs.
+TEST(UnitConverPageTest, ValueThatIsNoNumberClearsItsResult) {
+  for (const char* leave : {"focus", "click"}) {
+    SCOPED_TRACE(leave);
+    const std::string target = std::string(leave) == "focus" ? "408" : "217";
+    DriverRun run = Drive("DWHS", {"type", "501", "2", "click", "217", "type", "501", "abc", leave, target.c_str(), "show", "428",
+                                   "show", "426", "type", "501", "2", "click", "217", "show", "428"});
+    std::vector<QString> messages = MessageBoxes(run);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], QStringLiteral("请输入一个数字。"));
+    std::vector<QJsonObject> shown;
+    for (const QJsonObject& line : JsonLines(run))
+      if (line["id"].toInt() == 428) shown.push_back(line);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["text"].toString(), "");
+    // 2 m ÷ 0.3048 m/ft = 6.56168 ft
+    EXPECT_EQ(shown[1]["text"].toString(), "6.56168");
+    EXPECT_EQ(TextOf(run, 426), "10.7639");
+  }
 }
 
 const QString kLongOverflow = QStringLiteral("1e+308 英里换算为毫米的结果超出了数值范围，请检查输入的数值!");
