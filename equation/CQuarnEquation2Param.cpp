@@ -20,10 +20,10 @@ const double DISPLAY_DELTA = 1e-6;
 const double DELTA_ROUNDINGS = 16 * (DBL_EPSILON / 2);
 
 // The coefficients are multiplied by the power of two that brings the largest to [1, 2), which
-// is exact: then no square overflows, and only a coefficient below SAFE_SMALLEST of the largest
+// is exact: then no square overflows, and only a coefficient below 1e-150 of the largest
 // can lose a product to underflow. Every comparison below is homogeneous, so the scale changes
 // no decision.
-const double SAFE_SMALLEST = 1e-150;
+const int SAFE_SMALLEST_EXPONENT = -498;  // 2^-498, about 1e-150
 
 // In double, or in long double where the scaled coefficients still lie too far apart for
 // their products (1e-300 x^2 - 1e15 x + 1e250: a c underflows beside b^2), whose range holds
@@ -45,13 +45,15 @@ struct ScaledQuadratic {
   Real DeltaTolerance() const { return DISPLAY_DELTA * a * a + Rounding(); }
 };
 
-// Whether the coefficients, brought to a largest of about 1, hold one below SAFE_SMALLEST that
+// Whether the coefficients, brought to a largest of about 1, hold one below 1e-150 that
 // is not 0: then the products of the discriminant may underflow in double.
 bool NeedsWideRange(double a, double b, double c) {
   double largest = std::fmax(std::fabs(a), std::fmax(std::fabs(b), std::fabs(c)));
   if (!(largest > 0) || !std::isfinite(largest)) return false;
+  // By the binary exponents (cheaper than quotients).
+  int top = BinaryExponent(largest);
   for (double k : {a, b, c}) {
-    if (k != 0 && std::fabs(k) / largest < SAFE_SMALLEST) return true;
+    if (k != 0 && BinaryExponent(k) - top < SAFE_SMALLEST_EXPONENT) return true;
   }
   return false;
 }
@@ -62,24 +64,23 @@ bool DeltaNonNegative(double a, double b, double c) {
   return q.Delta() >= -q.DeltaTolerance();
 }
 
-// The roots (X1 first as the formula gives it) in long double, which holds a root beyond the
-// range of a double.
+// The roots, X1 first as the formula gives it, in Real.
 template <class Real>
-void RealRoots(double a, double b, double c, long double* x1, long double* x2) {
+void RealRoots(double a, double b, double c, Real* x1, Real* x2) {
   ScaledQuadratic<Real> q(a, b, c);
   Real d = q.Delta();
   if (d <= q.Rounding()) {
-    *x1 = *x2 = -static_cast<long double>(q.b) / (q.a * 2);
+    *x1 = *x2 = -q.b / (q.a * 2);
     return;
   }
   Real s = std::sqrt(d);
   if (q.b >= 0) {
     Real h = -(q.b + s) * 0.5;
     *x1 = q.c / h;
-    *x2 = static_cast<long double>(h) / q.a;
+    *x2 = h / q.a;
   } else {
     Real h = (s - q.b) * 0.5;
-    *x1 = static_cast<long double>(h) / q.a;
+    *x1 = h / q.a;
     *x2 = q.c / h;
   }
 }
@@ -137,13 +138,15 @@ void CQuarnEquation2Param::CalcRealRoots(double a, double b, double c) {
   // 1e200 x next to x^2 and 1 loses its digits. A discriminant that is negative within its
   // tolerance, or positive within its rounding, gives the double root -b / 2a: two real roots
   // that only rounding set apart are one double root, two that the equation sets apart stay two.
+  // In double; in long double where the products would underflow there, or a root lies beyond
+  // the range of a double (1e-320 x^2 + x + 1 has the root -1e320).
+  if (!NeedsWideRange(a, b, c)) {
+    RealRoots<double>(a, b, c, &X1, &X2);
+    if (std::isfinite(X1) && std::isfinite(X2)) return;
+  }
   long double x1 = 0;
   long double x2 = 0;
-  if (NeedsWideRange(a, b, c)) {
-    RealRoots<long double>(a, b, c, &x1, &x2);
-  } else {
-    RealRoots<double>(a, b, c, &x1, &x2);
-  }
+  RealRoots<long double>(a, b, c, &x1, &x2);
   StoreRoots(*this, x1, x2);
 }
 

@@ -400,7 +400,9 @@ BENCHMARK(BM_QuarticResolventRoot);
 BENCHMARK(BM_FamilyClosedForm)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_FamilyGslCompanion)->DenseRange(2, 4)->ArgName("degree");
 BENCHMARK(BM_HardClosedForm)->DenseRange(0, 7)->ArgName("family");
-BENCHMARK(BM_HardGslCompanion)->DenseRange(0, 7)->ArgName("family");
+// Not on the family of any magnitudes: GSL's iteration does not end on some of its companion
+// matrices (entries up to 1e600 overflow).
+BENCHMARK(BM_HardGslCompanion)->DenseRange(0, 6)->ArgName("family");
 
 }  // namespace
 
