@@ -1,5 +1,6 @@
 #include "CQuarnEquation2Param.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -32,7 +33,7 @@ template <class Real>
 struct ScaledQuadratic {
   Real a, b, c;
   ScaledQuadratic(double a0, double b0, double c0) : a(a0), b(b0), c(c0) {
-    double largest = std::fmax(std::fabs(a0), std::fmax(std::fabs(b0), std::fabs(c0)));
+    double largest = std::max({std::fabs(a0), std::fabs(b0), std::fabs(c0)});
     if (!(largest > 0) || !std::isfinite(largest)) return;
     int e = BinaryExponent(largest);
     double down = e > -1000 && e < 1000 ? PowerOfTwo(-e) : std::ldexp(1.0, -e);
@@ -48,7 +49,7 @@ struct ScaledQuadratic {
 // Whether the coefficients, brought to a largest of about 1, hold one below 1e-150 that
 // is not 0: then the products of the discriminant may underflow in double.
 bool NeedsWideRange(double a, double b, double c) {
-  double largest = std::fmax(std::fabs(a), std::fmax(std::fabs(b), std::fabs(c)));
+  double largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
   if (!(largest > 0) || !std::isfinite(largest)) return false;
   // By the binary exponents (cheaper than quotients).
   int top = BinaryExponent(largest);
