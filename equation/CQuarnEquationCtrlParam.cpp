@@ -200,7 +200,8 @@ void CQuarnEquationCtrlParam::GetListData() {
     const int degree = EquationType + 2;
     const double* used = coef + (4 - degree);
     CString strCalc = L"方程：" + QuarnEquationText(used, degree);
-    for (int i = 0; i < ResultNumber; i++) strCalc += L"\r\n" + QuarnRootCheckText(used, degree, Result[i], i + 1);
+    for (int i = 0; i < ResultNumber; i++)
+      strCalc += L"\r\n" + QuarnRootCheckText(used, degree, std::ldexp(static_cast<long double>(Result[i]), ResultExponent), i + 1);
     CString strOutcome = strResult;
     if (ResultNumber == 0 && !strOutcome.Trim().IsEmpty()) strCalc += L"\r\n" + strOutcome;
     g_VemoMainInfo.SetCurCmdCalcInfo(strCalc);

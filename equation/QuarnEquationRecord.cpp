@@ -62,7 +62,7 @@ CString QuarnEquationText(const double* coef, int degree) {
   return (text.IsEmpty() ? CString(L"0") : text) + L" = 0";
 }
 
-CString QuarnRootCheckText(const double* coef, int degree, double root, int number) {
+CString QuarnRootCheckText(const double* coef, int degree, long double root, int number) {
   // Horner's rule in extended precision: the residual shown is the root's own, not the rounding
   // of its evaluation in double.
   const long double x = root;

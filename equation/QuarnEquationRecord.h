@@ -13,5 +13,6 @@ CString QuarnNumberText(long double value, int digits);
 CString QuarnEquationText(const double* coef, int degree);
 
 // The root numbered number (from 1) with its residual p(x), and when that is not 0 its size
-// against the sum of the terms' sizes: "x₁ = 2，p(x₁) = 0".
-CString QuarnRootCheckText(const double* coef, int degree, double root, int number);
+// against the sum of the terms' sizes: "x₁ = 2，p(x₁) = 0". The root is a long double, so one
+// beyond the range of a double is checked at its own value.
+CString QuarnRootCheckText(const double* coef, int degree, long double root, int number);

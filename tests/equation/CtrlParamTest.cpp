@@ -156,6 +156,18 @@ TEST(CQuarnEquationCtrlParamTest, UnknownTypeLeavesTheResultEmptyAfterHandingThe
   EXPECT_EQ(record.strResultInfo.str(), L"X=1.000 \r\n");
 }
 
+// 4.9e-324 x³ + x² − 3x + 2: the roots 1 and 2, and one near −1/4.9e-324 = −2.04e323, beyond a
+// double, which the sheet must check at its own value, not at the scaled one the page stores.
+TEST(CQuarnEquationCtrlParamTest, TheSheetChecksARootBeyondADoubleAtItsValue) {
+  CQuarnEquationCtrlParam param = MakeParam(1, {0, 4.9e-324, 1, -3, 2});
+  param.Calculate();
+  ASSERT_NE(param.ResultExponent, 0);
+  param.GetListData();
+  const std::wstring calc = g_VemoMainInfo.GetCurCmd().strCalcInfo.str();
+  EXPECT_NE(calc.find(L"×10³²³"), std::wstring::npos) << calc;
+  EXPECT_NE(calc.find(L" = −2.02"), std::wstring::npos) << calc;
+}
+
 TEST(CQuarnEquationCtrlParamTest, InitDefaultParamRestoresTheDefaults) {
   CQuarnEquationCtrlParam param = MakeParam(2, {5, 4, 3, 2, 1});
   param.strResult = L"x";
