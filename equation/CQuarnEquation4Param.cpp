@@ -82,6 +82,19 @@ double FactorResidual(double S1, double S2, double R1, double R2, double D, doub
   return std::fabs(S1 * R2 + S2 * R1 - D) + std::fabs(R1 * R2 - E);
 }
 
+// The real roots' places among the four and their values, largest first (an insertion sort of at
+// most four); returns how many are real.
+int RealRootsLargestFirst(const CComplex* roots, int (&places)[4], double (&real)[4]) {
+  int count = 0;
+  for (int i = 0; i < 4; i++) {
+    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
+  }
+  for (int i = 1; i < count; i++) {
+    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
+  }
+  return count;
+}
+
 // Ferrari's order, from the roots themselves, in the places of the real roots: the largest
 // resolvent root pairs the two largest roots r1 >= r2 (of the three pairings y = (r1 r2 + r3 r4)/2
 // is the largest, as (r1 - r4)(r2 - r3) >= 0), the factor with the smaller sum, holding r3 and
@@ -92,14 +105,7 @@ double FactorResidual(double S1, double S2, double R1, double R2, double D, doub
 void OrderRealRoots(CComplex* roots) {
   int places[4];
   double real[4];
-  int count = 0;
-  for (int i = 0; i < 4; i++) {
-    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
-  }
-  // Largest first (an insertion sort of at most four).
-  for (int i = 1; i < count; i++) {
-    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
-  }
+  const int count = RealRootsLargestFirst(roots, places, real);
   bool multiple = false;
   for (int i = 1; i < count; i++) multiple = multiple || real[i] == real[i - 1];
   if (count == 4 && !multiple) {
@@ -116,14 +122,8 @@ void OrderRealRoots(CComplex* roots) {
 void OrderBiquadraticRoots(CComplex* roots) {
   int places[4];
   double real[4];
-  int count = 0;
-  for (int i = 0; i < 4; i++) {
-    if (roots[i].Imag == 0) real[count] = roots[i].Real, places[count++] = i;
-  }
   // Largest first, then the negative ones from the smallest: p1, p2, .., n2, n1.
-  for (int i = 1; i < count; i++) {
-    for (int j = i; j > 0 && real[j] > real[j - 1]; j--) std::swap(real[j], real[j - 1]);
-  }
+  const int count = RealRootsLargestFirst(roots, places, real);
   int positive = 0;
   while (positive < count && !std::signbit(real[positive])) positive++;
   if (2 * positive != count) {
