@@ -55,9 +55,14 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int /*nFormat*/, int nWid
   if (!model) return -1;
   if (nCol < 0 || nCol > model->columnCount()) nCol = model->columnCount();
   model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
-  // A column is never narrower than its heading.
+  // A column is never narrower than its heading, drawn in the list's font between the header's
+  // margins (the header's own size hint measures in bold, which loads a font of its own).
   QTreeView* view = View(m_hWnd);
-  if (nWidth >= 0) view->setColumnWidth(nCol, std::max(nWidth, view->header()->sectionSizeHint(nCol)));
+  if (nWidth >= 0) {
+    const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+    const int headingWidth = view->fontMetrics().horizontalAdvance(model->Heading(nCol)) + margins;
+    view->setColumnWidth(nCol, std::max(nWidth, headingWidth));
+  }
   return nCol;
 }
 

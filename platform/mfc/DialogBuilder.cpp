@@ -32,6 +32,9 @@ namespace mfc {
 QFont TemplateFont() {
   QFont font(QStringLiteral("AR PL UMing CN"));
   font.setPixelSize(12);
+  // At 12 pixels the font draws its own bitmaps, hinted or not; unhinted, a glyph's width is
+  // read without running the hinter, which makes measuring texts several times cheaper.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
