@@ -71,9 +71,15 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int /*nFormat*/, int nWid
   if (!list) return -1;
   if (nCol < 0 || nCol > list.model->columnCount()) nCol = list.model->columnCount();
   list.model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
-  // A column is never narrower than its heading.
-  if (nWidth >= 0) list.view->setColumnWidth(nCol, std::max(nWidth, list.view->header()->sectionSizeHint(nCol)));
-  list.model->KeepColumnWidth(nCol, list.view->columnWidth(nCol));
+  // A column is never narrower than its heading, drawn in the list's font between the header's
+  // margins (the header's own size hint measures in bold, which loads a font of its own).
+  QTreeView* view = list.view;
+  if (nWidth >= 0) {
+    const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+    const int headingWidth = view->fontMetrics().horizontalAdvance(list.model->Heading(nCol)) + margins;
+    view->setColumnWidth(nCol, std::max(nWidth, headingWidth));
+  }
+  list.model->KeepColumnWidth(nCol, view->columnWidth(nCol));
   return nCol;
 }
 

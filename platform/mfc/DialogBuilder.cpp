@@ -1,6 +1,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QFont>
 #include <QGroupBox>
@@ -32,6 +33,9 @@ namespace mfc {
 QFont TemplateFont() {
   QFont font(QStringLiteral("AR PL UMing CN"));
   font.setPixelSize(12);
+  // At 12 pixels the font draws its own bitmaps, hinted or not; unhinted, a glyph's width is
+  // read without running the hinter, which makes measuring texts several times cheaper.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -186,11 +190,16 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
     }
     case ControlKind::Combo: {
       auto* c = new QComboBox(parent);
-      const bool editable = (t.style & 0x3) == CBS_DROPDOWN;
-      c->setEditable(editable);
-      if (editable) {
+      if ((t.style & 0x3) == CBS_DROPDOWN) {
+        // Editable through its own line edit: setEditable would also build the drop-down list
+        // at once and a completer the box does without; the list is built when first dropped.
+        // The stand-in completer keeps setLineEdit from making its default one.
+        auto* edit = new QLineEdit(c);
+        edit->setPalette(c->palette());
+        edit->setCompleter(new QCompleter(edit));
+        c->setLineEdit(edit);
+        c->setCompleter(nullptr);  // the line edit deletes the stand-in
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);
       }
       return c;
     }

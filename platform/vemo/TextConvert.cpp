@@ -1,9 +1,9 @@
 #include "TextConvert.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cwchar>
+#include <cstring>
 
+#include "GbkTable.h"
 #include "IconvConverter.h"
 
 namespace {
@@ -11,19 +11,45 @@ namespace {
 constexpr wchar_t kReplacementCharacter = L'\uFFFD';
 constexpr char kReplacementByte = '?';
 
-// One iconv descriptor per direction and thread, opened on first use.
-IconvConverter& GbkToWide() {
-  thread_local IconvConverter converter("WCHAR_T", "GBK");
-  return converter;
-}
-
+// One iconv descriptor per thread for encoding, opened on first use.
 IconvConverter& WideToGbk() {
   thread_local IconvConverter converter("GBK", "WCHAR_T");
   return converter;
 }
 
-// The length of the GBK character that starts with lead: two bytes for 0x81..0xFE, else one.
-size_t GbkCharLength(unsigned char lead) { return lead >= 0x81 && lead <= 0xFE ? 2 : 1; }
+bool IsGbkLead(unsigned char byte) { return byte >= kGbkLeadFirst && byte <= kGbkLeadLast; }
+
+// The length of the GBK character that starts with lead: two bytes for a lead byte, else one.
+size_t GbkCharLength(unsigned char lead) { return IsGbkLead(lead) ? 2 : 1; }
+
+// The character of a lead byte and the byte after it, 0 when they are no character.
+char16_t GbkPair(unsigned char lead, unsigned char trail) {
+  if (trail < kGbkTrailFirst || trail > kGbkTrailLast) return 0;
+  return kGbkTwoByte[lead - kGbkLeadFirst][trail - kGbkTrailFirst];
+}
+
+wchar_t OrReplacement(char16_t character) { return character ? character : kReplacementCharacter; }
+
+// Decodes size bytes of GBK into at most outCount characters of out and returns how many it
+// wrote; no byte yields more than one character. A byte that starts no character is replaced
+// and skipped alone, so a valid character after it survives; a lead byte at the end is
+// replaced.
+size_t DecodeGbk(const unsigned char* in, size_t size, wchar_t* out, size_t outCount) {
+  size_t count = 0;
+  for (size_t i = 0; i < size && count < outCount; ++count) {
+    const unsigned char byte = in[i++];
+    if (byte < 0x80) {
+      out[count] = byte;
+    } else if (!IsGbkLead(byte)) {
+      out[count] = OrReplacement(kGbkHighByte[byte - 0x80]);
+    } else {
+      const char16_t pair = i < size ? GbkPair(byte, in[i]) : 0;
+      if (pair) ++i;
+      out[count] = OrReplacement(pair);
+    }
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -39,21 +65,15 @@ std::string ToGbk(const CString& text) {
 }
 
 CString FromGbk(const std::string& bytes) {
-  std::wstring out;
-  // An invalid byte is replaced and skipped alone, so a valid character after it survives; an
-  // incomplete sequence at the end is replaced as a whole.
-  GbkToWide().Convert(bytes.data(), bytes.size(), out, [](std::wstring& converted, int error) {
-    converted += kReplacementCharacter;
-    return error == EINVAL ? static_cast<size_t>(-1) : 1;
-  });
+  std::wstring out(bytes.size(), L'\0');
+  out.resize(DecodeGbk(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data(), out.size()));
   return CString(out);
 }
 
 int WideCharConvert(wchar_t* out, const char* in, size_t outCount) {
   if (outCount == 0) return 0;
-  const CString wide = FromGbk(in ? in : "");
-  const size_t count = std::min(wide.str().size(), outCount - 1);
-  std::wmemcpy(out, wide.str().data(), count);
+  const size_t size = in ? std::strlen(in) : 0;
+  const size_t count = DecodeGbk(reinterpret_cast<const unsigned char*>(in), size, out, outCount - 1);
   out[count] = L'\0';
   return static_cast<int>(count);
 }

@@ -2,6 +2,7 @@
 // user's acts do on the platform, and only then.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,6 +55,25 @@ TEST(GuiSignals, ChoosingAnItemNotifiesWithItsTextInTheEditField) {
   });
   EXPECT_EQ(events, std::vector<std::string>{"selchange 102"});
   EXPECT_EQ(edit, CString(L"Alphabet"));
+}
+
+// The edit field completes nothing (the platform's box has no completion); the drop-down list,
+// first built when dropped, holds the items.
+TEST(GuiSignals, TheEditFieldCompletesNothingAndTheListDropsDown) {
+  CProbeDlg dialog;
+  bool completes = true;
+  int listed = -1, items = -2;
+  RunInGui(dialog, [&](CProbeDlg& d) {
+    QComboBox* box = Box(d, IDC_P_COMBO_EDIT);
+    completes = box->completer() != nullptr || box->lineEdit()->completer() != nullptr;
+    box->showPopup();
+    listed = box->view()->model()->rowCount();
+    items = d.m_comboEdit.GetCount();
+    box->hidePopup();
+  });
+  EXPECT_FALSE(completes);
+  EXPECT_EQ(listed, items);
+  EXPECT_GE(listed, 2);
 }
 
 }  // namespace

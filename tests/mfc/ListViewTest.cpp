@@ -2,6 +2,8 @@
 // Qt's own loop: rows added in bulk reach the view, and selecting one works at once.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QTimer>
 #include <QTreeView>
 
@@ -135,6 +137,27 @@ TEST(ListView, ColumnWidthsStayWithTheirColumns) {
         EXPECT_LT(View(d)->columnWidth(0), text);
         EXPECT_GT(View(d)->columnWidth(1), text);
         EXPECT_GT(View(d)->columnWidth(2), text);
+      });
+}
+
+// A column made narrower than its heading widens until the header's label area holds the
+// heading, as the list's style draws it.
+TEST(ListView, EveryColumnHoldsItsHeading) {
+  RunTwoTurns(
+      [](CProbeDlg& d) {
+        List(d).InsertColumn(0, L"设计基本地震加速度", LVCFMT_LEFT, 10, 0);
+        List(d).InsertColumn(1, L"Acceleration", LVCFMT_LEFT, 10, 1);
+      },
+      [](CProbeDlg& d) {
+        QHeaderView* header = View(d)->header();
+        for (int column = 0; column < 2; ++column) {
+          QStyleOptionHeader option;
+          option.initFrom(header);
+          option.rect = QRect(0, 0, View(d)->columnWidth(column), header->height());
+          option.text = View(d)->model()->headerData(column, Qt::Horizontal).toString();
+          const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+          EXPECT_GE(label.width(), View(d)->fontMetrics().horizontalAdvance(option.text)) << column;
+        }
       });
 }
 

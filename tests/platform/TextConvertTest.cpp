@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
+#include <vemo/IconvConverter.h>
 #include <vemo/TextConvert.h>
 
 namespace {
@@ -20,6 +23,19 @@ const GbkPair kPairs[] = {
 };
 
 constexpr char kSentinel = 0x55;
+
+// The C library's GBK decoding of the bytes, with the replacement rules of FromGbk: a byte that
+// starts no character becomes U+FFFD and is skipped alone, an incomplete sequence at the end
+// becomes one U+FFFD.
+std::wstring IconvDecoded(const std::string& bytes) {
+  static IconvConverter gbk("WCHAR_T", "GBK");
+  std::wstring out;
+  gbk.Convert(bytes.data(), bytes.size(), out, [](std::wstring& converted, int error) {
+    converted += L'\uFFFD';
+    return error == EINVAL ? static_cast<size_t>(-1) : 1;
+  });
+  return out;
+}
 
 }  // namespace
 
@@ -85,9 +101,38 @@ TEST(TextConvert, InvalidGbkBytesBecomeReplacementCharacters) {
       {L"\uFFFD ", "\x81 "},                      // a lead byte whose trail byte is no GBK trail
       {L"中\uFFFD文", "\xD6\xD0\xFF\xCE\xC4"},
       {L"a\uFFFD", "a\xD6"},                       // a character cut off at the end
+      {L"\u20AC", "\x80"},                         // the C library's GBK has the euro sign
+      {L"\u2170", "\xA2\xA1"},                     // and GBK's small roman numerals
+      {L"\uFFFD\u201C\uFFFD", "\xAA\xA1\xB0\xA1"},  // no character: its second byte starts the next
   };
   for (const GbkPair& c : cases) {
     SCOPED_TRACE(c.gbk);
     EXPECT_EQ(FromGbk(c.gbk).str(), c.wide);
   }
+}
+
+// Every single byte and every byte pair, alone, before a character and (NUL-free) through
+// WideCharConvert, decodes as the C library's GBK does.
+TEST(TextConvert, DecodesEveryByteAndBytePairAsTheCLibrary) {
+  ASSERT_TRUE(IconvConverter("WCHAR_T", "GBK").IsOpen());
+  int mismatches = 0;
+  auto check = [&](const std::string& bytes) {
+    const std::wstring expected = IconvDecoded(bytes);
+    const std::wstring decoded = FromGbk(bytes).str();
+    wchar_t wide[8];
+    const std::wstring expectedToNul = IconvDecoded(bytes.c_str());
+    const int count = WideCharConvert(wide, bytes.c_str(), 8);
+    if (decoded == expected && std::wstring(wide, count) == expectedToNul) return;
+    if (++mismatches <= 10) ADD_FAILURE() << "bytes " << testing::PrintToString(bytes);
+  };
+  std::string bytes;
+  for (int first = 0; first < 0x100; ++first) {
+    check(bytes = std::string(1, static_cast<char>(first)));
+    for (int second = 0; second < 0x100; ++second) {
+      bytes = {static_cast<char>(first), static_cast<char>(second)};
+      check(bytes);
+      check(bytes + "\xD6\xD0");
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
