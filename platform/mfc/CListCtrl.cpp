@@ -15,60 +15,77 @@
 
 namespace {
 
-QTreeView* ListView(HWND h) { return qobject_cast<QTreeView*>(mfc::WidgetOf(h)); }
+// The control's view and rows, kept with its window at the first call.
+struct ListParts {
+  QTreeView* view = nullptr;
+  mfc::ListViewModel* model = nullptr;
+  explicit operator bool() const { return model != nullptr; }
+};
 
-mfc::ListViewModel* Model(HWND h) {
-  QTreeView* view = ListView(h);
-  return view ? static_cast<mfc::ListViewModel*>(view->model()) : nullptr;
+ListParts PartsOf(HWND h) {
+  if (!h || !h->widget) return {};
+  if (!h->listModel) {
+    auto* view = qobject_cast<QTreeView*>(h->widget.data());
+    if (!view) return {};
+    h->listView = view;
+    h->listModel = static_cast<mfc::ListViewModel*>(view->model());
+  }
+  return {h->listView, h->listModel};
 }
 
 // The view, for its selection and columns: it knows every row first.
 QTreeView* View(HWND h) {
-  mfc::ListViewModel* model = Model(h);
-  if (model) model->Publish();
-  return model ? ListView(h) : nullptr;
+  const ListParts list = PartsOf(h);
+  if (list) list.model->Publish();
+  return list.view;
 }
 
 // Widens the column to its text, so that no cell is cut: a text of n characters is never wider
 // than n of the font's widest glyphs, which spares measuring the many short ones. The rows are
 // not announced for it: a column's width needs none of them.
-void WidenToText(QTreeView* view, int column, const wchar_t* text) {
+void WidenToText(const ListParts& list, int column, std::wstring_view text) {
   // The list's font is the template font; the cell's margins are the style's focus frame.
   static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
-  static const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-  const std::wstring_view wide(text);
-  const int width = view->columnWidth(column);
-  if (static_cast<long long>(wide.size()) * widestGlyph + margins <= width || column >= view->model()->columnCount()) return;
+  static const int margins =
+      2 * (list.view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list.view) + 1);
+  const int width = list.model->ColumnWidth(column);
+  if (static_cast<long long>(text.size()) * widestGlyph + margins <= width || column >= list.model->columnCount())
+    return;
   // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
   static std::map<std::wstring, int, std::less<>> advances;
-  auto advance = advances.find(wide);
-  if (advance == advances.end())
-    advance = advances.emplace(wide, view->fontMetrics().horizontalAdvance(mfc::ToQt(text))).first;
+  auto advance = advances.find(text);
+  if (advance == advances.end()) {
+    const QString shaped = QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
+    advance = advances.emplace(text, list.view->fontMetrics().horizontalAdvance(shaped)).first;
+  }
   const int needed = advance->second + margins;
-  if (needed > width) view->setColumnWidth(column, needed);
+  if (needed > width) list.view->setColumnWidth(column, needed);
 }
+
+std::wstring_view TextOf(LPCTSTR text) { return text ? std::wstring_view(text) : std::wstring_view(); }
 
 }  // namespace
 
 int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int /*nFormat*/, int nWidth, int /*nSubItem*/) {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  if (!model) return -1;
-  if (nCol < 0 || nCol > model->columnCount()) nCol = model->columnCount();
-  model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
+  const ListParts list = PartsOf(m_hWnd);
+  if (!list) return -1;
+  if (nCol < 0 || nCol > list.model->columnCount()) nCol = list.model->columnCount();
+  list.model->InsertColumn(nCol, mfc::ToQt(heading ? heading : L""));
   // A column is never narrower than its heading, drawn in the list's font between the header's
   // margins (the header's own size hint measures in bold, which loads a font of its own).
-  QTreeView* view = View(m_hWnd);
+  QTreeView* view = list.view;
   if (nWidth >= 0) {
     const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
-    const int headingWidth = view->fontMetrics().horizontalAdvance(model->Heading(nCol)) + margins;
+    const int headingWidth = view->fontMetrics().horizontalAdvance(list.model->Heading(nCol)) + margins;
     view->setColumnWidth(nCol, std::max(nWidth, headingWidth));
   }
+  list.model->KeepColumnWidth(nCol, view->columnWidth(nCol));
   return nCol;
 }
 
 int CListCtrl::GetColumnCount() const {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  return model ? model->columnCount() : 0;
+  const ListParts list = PartsOf(m_hWnd);
+  return list ? list.model->columnCount() : 0;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
@@ -81,36 +98,36 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
 DWORD CListCtrl::GetExtendedStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
 
 BOOL CListCtrl::DeleteAllItems() {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  if (!model) return FALSE;
-  model->Clear();
+  const ListParts list = PartsOf(m_hWnd);
+  if (!list) return FALSE;
+  list.model->Clear();
   return TRUE;
 }
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  if (!model) return -1;
-  const int count = model->RowCount();
-  if (nItem < 0 || nItem > count) nItem = count;
-  if (text) WidenToText(ListView(m_hWnd), 0, text);
-  return model->InsertRow(nItem, text ? text : L"");
+  const ListParts list = PartsOf(m_hWnd);
+  if (!list) return -1;
+  const std::wstring_view wide = TextOf(text);
+  if (text) WidenToText(list, 0, wide);
+  return list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  if (!model || !model->SetText(nItem, nSubItem, text ? text : L"")) return FALSE;
-  if (text) WidenToText(ListView(m_hWnd), nSubItem, text);
+  const ListParts list = PartsOf(m_hWnd);
+  const std::wstring_view wide = TextOf(text);
+  if (!list || !list.model->SetText(nItem, nSubItem, wide)) return FALSE;
+  if (text) WidenToText(list, nSubItem, wide);
   return TRUE;
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  return model ? CString(model->Text(nItem, nSubItem)) : CString();
+  const ListParts list = PartsOf(m_hWnd);
+  return list ? CString(list.model->Text(nItem, nSubItem)) : CString();
 }
 
 int CListCtrl::GetItemCount() const {
-  mfc::ListViewModel* model = Model(m_hWnd);
-  return model ? model->RowCount() : 0;
+  const ListParts list = PartsOf(m_hWnd);
+  return list ? list.model->RowCount() : 0;
 }
 
 UINT CListCtrl::GetSelectedCount() const {

@@ -205,7 +205,10 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
     }
     case ControlKind::List: {
       auto* l = new QTreeView(parent);
-      l->setModel(new ListViewModel(l));
+      auto* rows = new ListViewModel(l);
+      l->setModel(rows);
+      QObject::connect(l->header(), &QHeaderView::sectionResized, rows,
+                       [rows](int column, int, int width) { rows->KeepColumnWidth(column, width); });
       l->setItemDelegate(new ListRowDelegate(l));
       l->setRootIsDecorated(false);
       l->setUniformRowHeights(true);

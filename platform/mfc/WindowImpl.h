@@ -14,6 +14,10 @@
 class CWnd;
 class CDialog;
 class QButtonGroup;
+class QTreeView;
+namespace mfc {
+class ListViewModel;
+}
 
 struct HWND__ {
   QPointer<QWidget> widget;
@@ -34,6 +38,8 @@ struct HWND__ {
   HWND__* enterTarget = nullptr;         // the page that receives Enter (a frame's current page)
   QButtonGroup* radioGroup = nullptr;
   mfc::ComboItemIndex comboItems;        // a combo box's items for its string search
+  QTreeView* listView = nullptr;         // a list-view control's view and rows, kept by the control
+  mfc::ListViewModel* listModel = nullptr;  // at its first call (they live as long as widget)
   std::unique_ptr<CMFCDynamicLayout> dynamicLayout;  // a resizable dialog's
 };
 

@@ -109,6 +109,37 @@ TEST(ListView, EveryColumnWidensToTheTextsPutInIt) {
       });
 }
 
+// A column never narrows for a shorter text; one inserted in front takes its own width, the others
+// keep theirs; emptied and refilled, a column the user narrowed widens again.
+TEST(ListView, ColumnWidthsStayWithTheirColumns) {
+  const wchar_t* kLong = L"0.150000 抗震设防烈度";
+  int widened = 0;
+  RunTwoTurns(
+      [&](CProbeDlg& d) {
+        CListCtrl& list = List(d);
+        list.InsertColumn(0, L"甲", LVCFMT_LEFT, 10, 0);
+        list.InsertColumn(1, L"乙", LVCFMT_LEFT, 10, 1);
+        list.InsertItem(0, L"短");
+        list.SetItemText(0, 1, kLong);
+        widened = View(d)->columnWidth(1);
+        list.SetItemText(0, 1, L"0.15 抗震");  // shorter: the column stays
+        list.InsertColumn(0, L"丙", LVCFMT_LEFT, 10, 0);
+        list.SetItemText(0, 1, kLong);  // in 甲, still narrow
+        EXPECT_EQ(View(d)->columnWidth(2), widened);
+        list.DeleteAllItems();
+        View(d)->setColumnWidth(2, 10);
+        list.InsertItem(0, L"短");
+        list.SetItemText(0, 2, kLong);
+      },
+      [&](CProbeDlg& d) {
+        const int text = View(d)->fontMetrics().horizontalAdvance(QString::fromWCharArray(kLong));
+        EXPECT_GT(widened, text);
+        EXPECT_LT(View(d)->columnWidth(0), text);
+        EXPECT_GT(View(d)->columnWidth(1), text);
+        EXPECT_GT(View(d)->columnWidth(2), text);
+      });
+}
+
 // A column made narrower than its heading widens until the header's label area holds the
 // heading, as the list's style draws it.
 TEST(ListView, EveryColumnHoldsItsHeading) {
