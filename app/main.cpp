@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <mfc/TemplateStyle.h>
 #include <orba/EscapedText.h>
 #include <vemo/CVemoMainInfo.h>
 
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
+  // The style the tools' controls need, in place before any window is made.
+  mfc::TemplateStyle::Install();
   SetApplicationIdentity();
   if (!headless && !platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen"))
     return NoDisplay("the display cannot be reached");

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include <mfc/MessageBox.h>
@@ -101,6 +102,8 @@ BOOL IndexMatchesHead(const CArray<QuakeFortifyIndex>& index, DWORD dataCount) {
 // Bytes of the header before the last query: texts and counts, never changed by the program.
 constexpr size_t kFixedHeadBytes = 84;
 
+constexpr size_t kReadBufferSize = 1 << 16;
+
 }  // namespace
 
 CQuakeFortifyDataList::~CQuakeFortifyDataList() { RemoveAllData(); }
@@ -163,12 +166,16 @@ int CQuakeFortifyDataList::OnInitData() {
 int CQuakeFortifyDataList::ReadFromDisk() {
   RemoveAllData();
 
+  // The records are read in one pass: a large buffer spares a system call every 4 KB. It
+  // outlives the file.
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
   int nOpenError;
   FILE* pFile = OpenFortifyFile(nOpenError);
   if (!pFile) {
     ShowOpenFailure(L"文件指针为空[ReadFromDisk]", nOpenError);
     return 0;
   }
+  std::setvbuf(pFile, buffer.get(), _IOFBF, kReadBufferSize);
 
   // A position past the end of the file simply finds no records.
   const long long nFirstData =

@@ -233,6 +233,7 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
 }  // namespace
 
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent, QWidget* parentWidget) {
+  TemplateStyle::Install();
   auto* h = new HWND__;
   h->isDialog = true;
   h->isTopLevel = parentWidget == nullptr;
@@ -263,7 +264,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
     c->tmpl = &t;
     c->parent = h;
     QWidget* cw = MakeWidget(t, w);
-    cw->setStyle(TemplateStyle::Instance());
+    RegisterWidget(cw, c);  // before its geometry: the template style knows it by it
     cw->setGeometry(TemplateRect(t));
     cw->setHidden((t.style & WS_VISIBLE) == 0);
     cw->setEnabled((t.style & WS_DISABLED) == 0);
@@ -288,7 +289,6 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND parent
     c->widget = cw;
     c->defaultWrapper = MakeWrapper(t.kind);
     c->defaultWrapper->m_hWnd = c;
-    RegisterWidget(cw, c);
     ConnectUserSignals(c, cw);
     h->children.push_back(c);
   }

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
+#include "WindowImpl.h"
+
 namespace mfc {
 
 namespace {
@@ -11,20 +13,21 @@ constexpr int kComboBorder = 1;
 constexpr int kComboArrow = 16;
 constexpr int kTitleIndent = 6;   // from the frame's left edge to the title's gap
 constexpr int kTitlePadding = 2;  // blank on each side of the title, where the frame is cut
+
+// A combo box or group box made from a template (other widgets keep the application's look).
+bool TemplateMade(const QWidget* widget) { return widget && HwndOf(widget); }
+
 }  // namespace
 
-TemplateStyle* TemplateStyle::Instance() {
-  static TemplateStyle* style = [] {
-    auto* s = new TemplateStyle;
-    s->setParent(qApp);
-    return s;
-  }();
-  return style;
+void TemplateStyle::Install() {
+  // The application owns its style and deletes it with itself.
+  if (!dynamic_cast<TemplateStyle*>(QApplication::style())) QApplication::setStyle(new TemplateStyle);
 }
 
 QRect TemplateStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                     const QWidget* widget) const {
   const QRect r = option->rect;
+  if (!TemplateMade(widget)) return QProxyStyle::subControlRect(control, option, part, widget);
   if (control == CC_ComboBox) {
     const QRect inner = r.adjusted(kComboBorder, kComboBorder, -kComboBorder, -kComboBorder);
     switch (part) {
@@ -50,7 +53,7 @@ QRect TemplateStyle::subControlRect(ComplexControl control, const QStyleOptionCo
 void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                        const QWidget* widget) const {
   const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-  if (control != CC_GroupBox || !box) {
+  if (control != CC_GroupBox || !box || !TemplateMade(widget)) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }

@@ -1,5 +1,7 @@
 // The style of the controls made from templates: the application's style, with the platform's
-// geometry where the templates rely on it. A drop-down box keeps a 16-pixel arrow inside a
+// geometry where the templates rely on it. It is installed as the application's style and
+// changes nothing for other widgets: a widget's style set on its own would make a drop-down box
+// build its list at once. A drop-down box keeps a 16-pixel arrow inside a
 // 1-pixel border, so that the text field has the width the template was drawn for; a group box
 // draws its title in the font's height at its top and its frame through the title's middle, so
 // that the title stays above the controls placed under it.
@@ -10,8 +12,8 @@ namespace mfc {
 
 class TemplateStyle : public QProxyStyle {
  public:
-  // The one instance, made on first use (it belongs to the application).
-  static TemplateStyle* Instance();
+  // Makes the application's style this one, wrapping the style it had; once is enough.
+  static void Install();
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                        const QWidget* widget) const override;
