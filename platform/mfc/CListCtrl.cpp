@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ListViewModel.h"
 #include "QtText.h"
@@ -52,7 +52,11 @@ void WidenToText(const ListParts& list, int column, std::wstring_view text) {
   if (static_cast<long long>(text.size()) * widestGlyph + margins <= width || column >= list.model->columnCount())
     return;
   // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
-  static std::map<std::wstring, int, std::less<>> advances;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+  };
+  static std::unordered_map<std::wstring, int, Hash, std::equal_to<>> advances;
   auto advance = advances.find(text);
   if (advance == advances.end()) {
     const QString shaped = QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
