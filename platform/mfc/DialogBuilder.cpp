@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,14 @@ void KeepOneTabStop(QButtonGroup* group) {
   for (QAbstractButton* b : buttons) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// Set on a line edit while it joins its drop-down box, so that the box makes no completer of its
+// own; taken off again, it stays for the next box (it belongs to the application).
+QCompleter* StandInCompleter() {
+  static QPointer<QCompleter> standIn;
+  if (!standIn) standIn = new QCompleter(qApp);
+  return standIn;
+}
+
 std::unique_ptr<CWnd> MakeWrapper(ControlKind kind) {
   switch (kind) {
     case ControlKind::Button:
@@ -193,12 +202,11 @@ QWidget* MakeWidget(const ControlTemplate& t, QWidget* parent) {
       if ((t.style & 0x3) == CBS_DROPDOWN) {
         // Editable through its own line edit: setEditable would also build the drop-down list
         // at once and a completer the box does without; the list is built when first dropped.
-        // The stand-in completer keeps setLineEdit from making its default one.
         auto* edit = new QLineEdit(c);
         edit->setPalette(c->palette());
-        edit->setCompleter(new QCompleter(edit));
+        edit->setCompleter(StandInCompleter());
         c->setLineEdit(edit);
-        c->setCompleter(nullptr);  // the line edit deletes the stand-in
+        c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
       }
       return c;
