@@ -26,10 +26,10 @@ class ListViewModel : public QAbstractTableModel {
 
   // The control's side: every row.
   int RowCount() const { return static_cast<int>(m_cells.size() / m_stride); }
-  // Inserts a column, 0 <= column <= columnCount(), its cells empty.
+  // Inserts a column, its cells empty; a position beyond the last column adds it at the end.
   void InsertColumn(int column, const QString& heading);
   QString Heading(int column) const { return m_headings.value(column); }
-  // Inserts a row whose first cell is text, 0 <= row <= RowCount(); returns its position.
+  // Inserts a row whose first cell is text (beyond the last row: at the end); returns its position.
   int InsertRow(int row, std::wstring_view text);
   bool SetText(int row, int column, std::wstring_view text);
   std::wstring Text(int row, int column) const;
