@@ -14,7 +14,7 @@
 
 namespace mfc {
 
-class ListViewModel : public QAbstractTableModel {
+class ListViewModel final : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -25,7 +25,7 @@ class ListViewModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // The control's side: every row.
-  int RowCount() const { return static_cast<int>(m_cells.size() / m_stride); }
+  int RowCount() const { return m_rows; }
   // Inserts a column, its cells empty; a position beyond the last column adds it at the end.
   void InsertColumn(int column, const QString& heading);
   QString Heading(int column) const { return m_headings.value(column); }
@@ -59,6 +59,7 @@ class ListViewModel : public QAbstractTableModel {
   std::vector<int> m_widths;  // per column
   // A row has a cell per column, and its first one while there is no column yet.
   size_t m_stride = 1;
+  int m_rows = 0;
   std::vector<Cell> m_cells;    // row after row
   std::vector<wchar_t> m_texts;  // the cells' texts, unterminated
   size_t m_unused = 0;           // characters of m_texts that no cell refers to any more
