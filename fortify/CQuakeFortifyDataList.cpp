@@ -15,6 +15,9 @@
 
 #include "QuakeFortifyFile.h"
 
+// A block holds more than the shipped database's towns.
+IMPLEMENT_FIXED_ALLOC(QuakeFortifyData, 4096)
+
 namespace {
 
 // More group index entries than this is a corrupt count, not an index: it is refused as

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cwchar>
 
+#include <mfc/CFixedAlloc.h>
 #include <mfc/WinTypes.h>
 
 // The file header. Each text has room for as many characters (terminator included) as its
@@ -29,7 +30,8 @@ struct QuakeFortifyIndex {
   int Count = 0;
 };
 
-// One town record, a node of the data list's town list.
+// One town record, a node of the data list's town list. The thousands read at once come from
+// large blocks.
 struct QuakeFortifyData {
   wchar_t Province[25] = {};
   wchar_t City[60] = {};
@@ -39,6 +41,8 @@ struct QuakeFortifyData {
   int Group = 1;
   wchar_t Remark[60] = {};
   QuakeFortifyData* pNext = nullptr;
+
+  DECLARE_FIXED_ALLOC(QuakeFortifyData)
 };
 
 // Copies a text into a fixed text field: cut to the field's room, always terminated.

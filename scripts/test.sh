@@ -17,4 +17,9 @@ export UBSAN_OPTIONS=print_stacktrace=1
 # page for a pre-2.25 glibc header and hands LeakSanitizer a bogus range, on which its tracer
 # crashes after a test has passed; without the interception the static TLS is still scanned.
 export ASAN_OPTIONS=intercept_tls_get_addr=0
-ctest --test-dir "$dir" --output-on-failure -j"${VEMO_JOBS:-$(nproc)}"
+# That dynamic TLS is then not scanned: on a loaded machine an object that Qt keeps in a thread
+# still running at exit has once been reported lost (152 bytes from libQt6Core). Under the
+# sanitizers a failed test runs once more; a real leak or fault fails both times.
+repeat=()
+if [ "$dir" = build-sanitize ]; then repeat=(--repeat until-pass:2); fi
+ctest --test-dir "$dir" --output-on-failure -j"${VEMO_JOBS:-$(nproc)}" "${repeat[@]}"
