@@ -33,7 +33,7 @@ void ListViewModel::InsertColumn(int column, const QString& heading) {
   beginInsertColumns({}, column, column);
   // The first column takes over the cells the rows have while there is none.
   if (!m_headings.isEmpty()) {
-    const size_t rows = m_cells.size() / m_stride;
+    const size_t rows = static_cast<size_t>(m_rows);
     std::vector<Cell> cells(rows * (m_stride + 1));
     for (size_t r = 0; r < rows; ++r) {
       const auto from = m_cells.begin() + static_cast<std::ptrdiff_t>(r * m_stride);
@@ -56,6 +56,7 @@ int ListViewModel::InsertRow(int row, std::wstring_view text) {
   const size_t first = static_cast<size_t>(row) * m_stride;
   if (first == m_cells.size()) m_cells.resize(first + m_stride);
   else m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(first), m_stride, Cell{});
+  ++m_rows;
   Store(m_cells[first], text);
   if (announced) {
     ++m_published;
@@ -67,7 +68,7 @@ int ListViewModel::InsertRow(int row, std::wstring_view text) {
 }
 
 bool ListViewModel::SetText(int row, int column, std::wstring_view text) {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= columnCount()) return false;
+  if (row < 0 || row >= RowCount() || column < 0 || column >= m_headings.size()) return false;
   Store(m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)], text);
   if (row < m_published) {
     const QModelIndex cell = index(row, column);
@@ -120,6 +121,7 @@ void ListViewModel::Clear() {
   beginResetModel();
   // The room stays for the rows that usually follow.
   m_cells.clear();
+  m_rows = 0;
   m_texts.clear();
   m_unused = 0;
   m_published = 0;

@@ -14,7 +14,7 @@
 
 namespace mfc {
 
-class ListViewModel : public QAbstractTableModel {
+class ListViewModel final : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -25,11 +25,11 @@ class ListViewModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // The control's side: every row.
-  int RowCount() const { return static_cast<int>(m_cells.size() / m_stride); }
-  // Inserts a column, 0 <= column <= columnCount(), its cells empty.
+  int RowCount() const { return m_rows; }
+  // Inserts a column, its cells empty; a position beyond the last column adds it at the end.
   void InsertColumn(int column, const QString& heading);
   QString Heading(int column) const { return m_headings.value(column); }
-  // Inserts a row whose first cell is text, 0 <= row <= RowCount(); returns its position.
+  // Inserts a row whose first cell is text (beyond the last row: at the end); returns its position.
   int InsertRow(int row, std::wstring_view text);
   bool SetText(int row, int column, std::wstring_view text);
   std::wstring Text(int row, int column) const;
@@ -59,6 +59,7 @@ class ListViewModel : public QAbstractTableModel {
   std::vector<int> m_widths;  // per column
   // A row has a cell per column, and its first one while there is no column yet.
   size_t m_stride = 1;
+  int m_rows = 0;
   std::vector<Cell> m_cells;    // row after row
   std::vector<wchar_t> m_texts;  // the cells' texts, unterminated
   size_t m_unused = 0;           // characters of m_texts that no cell refers to any more
