@@ -1,5 +1,6 @@
 #include "CString.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cwchar>
@@ -19,6 +20,13 @@ void CString::SetAt(int index, wchar_t ch) {
 }
 
 namespace {
+
+// ASCII text into a wide string, in place: assigning the char range would build a temporary wide
+// string first.
+void AssignWidened(std::wstring& out, const char* first, const char* last) {
+  out.resize(static_cast<size_t>(last - first));
+  std::copy(first, last, out.begin());
+}
 
 // The module's formats follow the Windows wide convention (%s, %c take wide arguments);
 // glibc's wide printf wants %ls and %lc for those.
@@ -62,7 +70,7 @@ bool FormatNarrow(const wchar_t* format, va_list args, std::wstring& out) {
   if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) return false;
   for (int i = 0; i < n; ++i)
     if (static_cast<unsigned char>(buffer[i]) >= 0x80) return false;
-  out.assign(buffer, buffer + n);
+  AssignWidened(out, buffer, buffer + n);
   return true;
 }
 
@@ -89,7 +97,7 @@ bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
             : std::to_chars(buffer, std::end(buffer), va_arg(copy, double), std::chars_format::fixed, precision);
   va_end(copy);
   if (result.ec != std::errc()) return false;
-  out.assign(buffer, result.ptr);
+  AssignWidened(out, buffer, result.ptr);
   return true;
 }
 
