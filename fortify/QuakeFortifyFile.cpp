@@ -1,10 +1,10 @@
 #include "QuakeFortifyFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
-#include <string>
 
 #include <vemo/TextConvert.h>
 
@@ -45,6 +45,10 @@ constexpr Field kGroup{127, 4};
 constexpr Field kRemark{131, 60};
 static_assert(kRemark.offset + kRemark.width == QUAKE_DATA_SIZE);
 
+// The widest text field, in bytes.
+constexpr size_t kWidestText = 60;
+static_assert(kCity.width <= kWidestText && kRemark.width <= kWidestText && kName.width <= kWidestText);
+
 std::uint64_t ReadUnsigned(const BYTE* pBytes, Field field) {
   std::uint64_t value = 0;
   for (size_t i = field.width; i-- > 0;) value = (value << 8) | pBytes[field.offset + i];
@@ -67,8 +71,11 @@ double ReadDouble(const BYTE* pBytes, Field field) { return std::bit_cast<double
 template <size_t N>
 void ReadText(const BYTE* pBytes, Field field, wchar_t (&text)[N]) {
   const char* pField = reinterpret_cast<const char*>(pBytes + field.offset);
-  const std::string bytes(pField, strnlen(pField, field.width));
-  WideCharConvert(text, bytes.c_str(), N);
+  char bytes[kWidestText + 1];
+  const size_t length = strnlen(pField, std::min(field.width, kWidestText));
+  std::memcpy(bytes, pField, length);
+  bytes[length] = '\0';
+  WideCharConvert(text, bytes, N);
 }
 
 // Writes the text into its field unless the field already reads as that text: the bytes of a
@@ -78,8 +85,7 @@ void WriteText(BYTE* pBytes, Field field, const wchar_t (&text)[N]) {
   wchar_t asRead[N];
   ReadText(pBytes, field, asRead);
   if (std::wcsncmp(asRead, text, N) == 0) return;
-  char buffer[64] = {};
-  static_assert(sizeof buffer > 60, "room for the widest text field");
+  char buffer[kWidestText + 1] = {};
   MuitByteConvert(buffer, text, field.width);
   std::memcpy(pBytes + field.offset, buffer, field.width);
 }
