@@ -81,7 +81,10 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
 CDynLinkLibrary::~CDynLinkLibrary() { std::erase(g_chain, this); }
 
 HINSTANCE AfxLoadLibrary(const std::string& path, std::string& error) {
-  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Functions are bound when first called, as Qt loads its plugins: binding all of a module's
+  // imports at once costs the start a few hundred look-ups. A module built for another host
+  // release is refused by the API version check instead.
+  void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!library) {
     error = dlerror();
     return nullptr;
