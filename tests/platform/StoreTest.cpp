@@ -387,15 +387,10 @@ TEST_F(StoreTest, AStoreThatCannotGrowKeepsTheLastRecordAndSaysWhy) {
   RecordingDriver driver;
   ASSERT_TRUE(CVemoSave::WriteAll([] { WriteRecord(1.0); }));
   CVemoSave::Close();
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(report[0]);
+  const ChildRun child = RunInChild([&](std::string& message) {
     signal(SIGXFSZ, SIG_IGN);
     std::string error;
-    if (!CVemoSave::Open(path, error)) _exit(2);
+    if (!CVemoSave::Open(path, error)) return 2;
     const rlim_t size = std::filesystem::file_size(path) + 4096;
     const rlimit limit{size, size};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -404,16 +399,12 @@ TEST_F(StoreTest, AStoreThatCannotGrowKeepsTheLastRecordAndSaysWhy) {
       WriteRecord(2.0);
       CVemoSave::SetValue(L"Big/Text", big);
     });
-    const std::string message = driver.messages.size() == 1 ? ToUtf8(driver.messages[0]) : "messages: " + std::to_string(driver.messages.size());
-    if (write(report[1], message.data(), message.size()) < 0) _exit(3);
-    _exit(stored ? 4 : 0);
-  }
-  close(report[1]);
-  const std::string message = ReadAndClose(report[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+    message = driver.messages.size() == 1 ? ToUtf8(driver.messages[0]) : "messages: " + std::to_string(driver.messages.size());
+    return stored ? 4 : 0;
+  });
+  const std::string& message = child.report;
+  ASSERT_TRUE(child.exited);
+  EXPECT_EQ(child.code, 0) << message;
   EXPECT_NE(message.find("保存数据失败[CVemoSave]"), std::string::npos) << message;
   EXPECT_NE(message.find("文件超出了允许的大小"), std::string::npos) << message;
   Reopen();
@@ -621,16 +612,11 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReadWithOneMessage) {
   enum class Limit { ReadOnlyFolder, FileSize };
   for (const Limit limit : {Limit::ReadOnlyFolder, Limit::FileSize}) {
     SCOPED_TRACE(limit == Limit::ReadOnlyFolder ? "read-only folder" : "file size limit");
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(report[0]);
+    const ChildRun child = RunInChild([limit](std::string& told) {
       signal(SIGXFSZ, SIG_IGN);
       if (limit == Limit::ReadOnlyFolder) {
         // Write protection binds only a user without the rights to ignore it.
-        if (chmod(TestHome().c_str(), 0555) != 0 || (getuid() == 0 && setuid(65534) != 0)) _exit(2);
+        if (chmod(TestHome().c_str(), 0555) != 0 || (getuid() == 0 && setuid(65534) != 0)) return 2;
       } else {
         const rlimit small{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &small);
@@ -641,18 +627,13 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReadWithOneMessage) {
       const bool read = CVemoSave::GetValue(L"NCHF/dX1", d, -1) && d == 2.5 &&
                         CVemoSave::GetValue(L"NCHF/strText", text, L"") && text == L"记住的";
       const BOOL saved = CVemoSave::WriteAll([] { CVemoSave::SetValue(L"NCHF/dX1", 7.0); });
-      std::string told;
       for (const std::wstring& message : driver.messages) told += ToUtf8(message) + "\n--\n";
-      if (write(report[1], told.data(), told.size()) < 0) _exit(3);
-      _exit(read && !saved ? 0 : 4);
-    }
-    close(report[1]);
-    const std::string told = ReadAndClose(report[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+      return read && !saved ? 0 : 4;
+    });
+    const std::string& told = child.report;
     chmod(TestHome().c_str(), 0700);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << told;
+    ASSERT_TRUE(child.exited);
+    EXPECT_EQ(child.code, 0) << told;
     EXPECT_EQ(told.find("存储无法写入，以前保存的输入照常读出，这次的输入不会保存。\r\n存储文件：" + path), 0u) << told;
     const size_t second = told.find("\n--\n") + 4;
     EXPECT_EQ(told.find("保存数据失败[CVemoSave]", second), second) << told;

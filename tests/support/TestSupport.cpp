@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -50,6 +51,32 @@ std::string ReadAndClose(int fd) {
   for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
   close(fd);
   return text;
+}
+
+ChildRun RunInChild(const std::function<int(std::string& report)>& body) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return {};
+  }
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string report;
+    const int code = body(report);
+    if (write(pipeEnds[1], report.data(), report.size()) < 0) _exit(120);
+    _exit(code);
+  }
+  close(pipeEnds[1]);
+  ChildRun run;
+  run.report = ReadAndClose(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exited = WIFEXITED(status);
+  run.code = run.exited ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 VemoProcess RunVemo(const QStringList& arguments) {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ std::string TestHome();
 
 // Everything a child process writes to the pipe end fd until it closes; closes fd.
 std::string ReadAndClose(int fd);
+
+// How a child process ended and what it reported.
+struct ChildRun {
+  bool exited = false;  // false: ended by a signal
+  int code = -1;        // exit status
+  std::string report;
+};
+// Runs body in a forked child, which ends with body's result as its exit status after handing
+// the parent the report body wrote.
+ChildRun RunInChild(const std::function<int(std::string& report)>& body);
 
 // The driver's output lines as JSON objects.
 std::vector<QJsonObject> JsonLines(const DriverRun& run);
