@@ -1,11 +1,11 @@
 #include "SectionLibrary.h"
 
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
 
 #include <mfc/CString.h>
+#include <vemo/SqliteLibrary.h>
 
 namespace {
 
@@ -14,19 +14,21 @@ constexpr int kMaxDimensions = 5;
 constexpr int kBusyTimeoutMs = 3000;
 
 struct StatementDeleter {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  void operator()(sqlite3_stmt* statement) const { Sqlite().finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 Statement Prepare(sqlite3* db, const char* sql, std::string& error) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
+  if (Sqlite().prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) error = Sqlite().errmsg(db);
   return Statement(statement);
 }
 
 }  // namespace
 
-SectionLibrary::~SectionLibrary() { sqlite3_close(m_db); }
+SectionLibrary::~SectionLibrary() {
+  if (m_db) Sqlite().close(m_db);
+}
 
 bool SectionLibrary::Open(const std::wstring& folder, std::string& error) {
   const std::filesystem::path dir(folder);
@@ -37,13 +39,14 @@ bool SectionLibrary::Open(const std::wstring& folder, std::string& error) {
     return false;
   }
   const std::string path = (dir / kFileName).string();
-  if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
-    sqlite3_close(m_db);
+  if (!LoadSqlite(error)) return false;
+  if (Sqlite().open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    error = m_db ? Sqlite().errmsg(m_db) : "out of memory";
+    Sqlite().close(m_db);
     m_db = nullptr;
     return false;
   }
-  sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+  Sqlite().busy_timeout(m_db, kBusyTimeoutMs);
   return Execute(
              "CREATE TABLE IF NOT EXISTS sections ("
              "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, shape TEXT NOT NULL,"
@@ -61,9 +64,9 @@ bool SectionLibrary::AddColumnIfMissing(const std::string& column, const char* t
 
 bool SectionLibrary::Execute(const char* sql, std::string& error) const {
   char* message = nullptr;
-  if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message ? message : sqlite3_errmsg(m_db);
-  sqlite3_free(message);
+  if (Sqlite().exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  error = message ? message : Sqlite().errmsg(m_db);
+  Sqlite().free(message);
   return false;
 }
 
@@ -73,19 +76,19 @@ bool SectionLibrary::Load(std::vector<StoredSection>& sections, std::string& err
       Prepare(m_db, "SELECT id, name, shape, d1, d2, d3, d4, d5, points FROM sections ORDER BY id", error);
   if (!statement) return false;
   int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    const auto* shapeKey = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 2));
+  while ((rc = Sqlite().step(statement.get())) == SQLITE_ROW) {
+    const auto* shapeKey = reinterpret_cast<const char*>(Sqlite().column_text(statement.get(), 2));
     const SectionShapeInfo* info = FindSectionShape(FromUtf8(shapeKey ? shapeKey : ""));
     if (!info) continue;
     StoredSection section;
-    section.id = sqlite3_column_int64(statement.get(), 0);
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+    section.id = Sqlite().column_int64(statement.get(), 0);
+    const auto* name = reinterpret_cast<const char*>(Sqlite().column_text(statement.get(), 1));
     section.name = FromUtf8(name ? name : "");
     section.input.shape = info->shape;
     for (size_t i = 0; i < info->dimensions.size(); ++i) {
-      section.input.dims.push_back(sqlite3_column_double(statement.get(), 3 + static_cast<int>(i)));
+      section.input.dims.push_back(Sqlite().column_double(statement.get(), 3 + static_cast<int>(i)));
     }
-    const auto* points = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 3 + kMaxDimensions));
+    const auto* points = reinterpret_cast<const char*>(Sqlite().column_text(statement.get(), 3 + kMaxDimensions));
     std::wstring ignored;
     if (info->shape == SectionShape::Polygon && !ParseRegion(FromUtf8(points ? points : ""), section.input.region, ignored)) {
       continue;
@@ -94,7 +97,7 @@ bool SectionLibrary::Load(std::vector<StoredSection>& sections, std::string& err
     sections.push_back(std::move(section));
   }
   if (rc != SQLITE_DONE) {
-    error = sqlite3_errmsg(m_db);
+    error = Sqlite().errmsg(m_db);
     return false;
   }
   return true;
@@ -108,34 +111,34 @@ bool SectionLibrary::Add(StoredSection& section, std::string& error) {
   const std::string name = ToUtf8(section.name);
   const std::string shape = ToUtf8(SectionShapeOf(section.input.shape).key);
   const std::string points = ToUtf8(RegionText(section.input.region));
-  sqlite3_bind_text(statement.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement.get(), 2, shape.c_str(), -1, SQLITE_TRANSIENT);
+  Sqlite().bind_text(statement.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  Sqlite().bind_text(statement.get(), 2, shape.c_str(), -1, SQLITE_TRANSIENT);
   for (int i = 0; i < kMaxDimensions; ++i) {
     if (static_cast<size_t>(i) < section.input.dims.size()) {
-      sqlite3_bind_double(statement.get(), 3 + i, section.input.dims[i]);
+      Sqlite().bind_double(statement.get(), 3 + i, section.input.dims[i]);
     } else {
-      sqlite3_bind_null(statement.get(), 3 + i);
+      Sqlite().bind_null(statement.get(), 3 + i);
     }
   }
   if (section.input.shape == SectionShape::Polygon) {
-    sqlite3_bind_text(statement.get(), 3 + kMaxDimensions, points.c_str(), -1, SQLITE_TRANSIENT);
+    Sqlite().bind_text(statement.get(), 3 + kMaxDimensions, points.c_str(), -1, SQLITE_TRANSIENT);
   } else {
-    sqlite3_bind_null(statement.get(), 3 + kMaxDimensions);
+    Sqlite().bind_null(statement.get(), 3 + kMaxDimensions);
   }
-  if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-    error = sqlite3_errmsg(m_db);
+  if (Sqlite().step(statement.get()) != SQLITE_DONE) {
+    error = Sqlite().errmsg(m_db);
     return false;
   }
-  section.id = sqlite3_last_insert_rowid(m_db);
+  section.id = Sqlite().last_insert_rowid(m_db);
   return true;
 }
 
 bool SectionLibrary::Remove(long long id, std::string& error) {
   Statement statement = Prepare(m_db, "DELETE FROM sections WHERE id = ?", error);
   if (!statement) return false;
-  sqlite3_bind_int64(statement.get(), 1, id);
-  if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-    error = sqlite3_errmsg(m_db);
+  Sqlite().bind_int64(statement.get(), 1, id);
+  if (Sqlite().step(statement.get()) != SQLITE_DONE) {
+    error = Sqlite().errmsg(m_db);
     return false;
   }
   return true;

@@ -1,6 +1,5 @@
 #include "CVemoSave.h"
 
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -21,6 +20,8 @@
 
 #include <mfc/MessageBox.h>
 #include <orba/OrbaPath.h>
+
+#include "SqliteLibrary.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ struct Store {
   }
 
   void Close() {
-    sqlite3_finalize(select);
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+    if (!db) return;
+    Sqlite().finalize(select);
+    Sqlite().finalize(upsert);
+    Sqlite().close(db);
     select = upsert = nullptr;
     db = nullptr;
   }
@@ -93,8 +95,8 @@ std::string UnexplainedWriteCause(const std::string& folder) {
 // Why an operation on the store at path failed, in the words a user acts on.
 std::string Cause(sqlite3* db, const std::string& path) {
   if (!db) return "内存不足";
-  const int primary = sqlite3_errcode(db) & 0xFF;
-  const int error = sqlite3_system_errno(db);
+  const int primary = Sqlite().errcode(db) & 0xFF;
+  const int error = Sqlite().system_errno(db);
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     return "存储正被另一个程序使用，等待" + std::to_string(kBusyTimeoutMs / 1000) + "秒后仍未释放";
@@ -109,12 +111,12 @@ std::string Cause(sqlite3* db, const std::string& path) {
   }
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return "存储文件已损坏";
   if (primary == SQLITE_IOERR && error == 0) return UnexplainedWriteCause(folder);
-  std::string text = sqlite3_errmsg(db);
+  std::string text = Sqlite().errmsg(db);
   if (error != 0) text += std::string("（") + std::strerror(error) + "）";
   return text;
 }
 
-BOOL Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+BOOL Execute(sqlite3* db, const char* sql) { return Sqlite().exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool IsBusy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
@@ -132,7 +134,7 @@ bool WaitAgain(int code, Clock::time_point deadline) {
 
 int ExecuteWaiting(sqlite3* db, const char* sql, Clock::time_point deadline) {
   int code;
-  while (WaitAgain(code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr), deadline)) {
+  while (WaitAgain(code = Sqlite().exec(db, sql, nullptr, nullptr, nullptr), deadline)) {
   }
   return code;
 }
@@ -144,13 +146,13 @@ int Column(sqlite3* db, const char* sql, Clock::time_point deadline, std::vector
   do {
     texts.clear();
     sqlite3_stmt* statement = nullptr;
-    code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(statement, 0);
+    code = Sqlite().prepare_v2(db, sql, -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = Sqlite().step(statement)) == SQLITE_ROW) {
+      const unsigned char* text = Sqlite().column_text(statement, 0);
       texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
       code = SQLITE_OK;
     }
-    sqlite3_finalize(statement);
+    Sqlite().finalize(statement);
     if (code == SQLITE_DONE) code = SQLITE_OK;
   } while (WaitAgain(code, deadline));
   return code;
@@ -193,10 +195,10 @@ Opening CheckSchema(sqlite3* db, Clock::time_point deadline) {
 Opening OpenFile(const std::string& path, Store& store) {
   store.path = path;
   const Clock::time_point deadline = OpeningDeadline();
-  int code = sqlite3_open_v2(path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+  int code = Sqlite().open_v2(path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
                              nullptr);
   if (code != SQLITE_OK) return Failure(code);
-  sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+  Sqlite().busy_timeout(store.db, kBusyTimeoutMs);
   if (const Opening schema = CheckSchema(store.db, deadline); schema != Opening::Opened) return schema;
   // WAL with full synchronisation: each commit survives a crash.
   if ((code = ExecuteWaiting(store.db, "PRAGMA journal_mode = WAL", deadline)) != SQLITE_OK ||
@@ -204,8 +206,8 @@ Opening OpenFile(const std::string& path, Store& store) {
     return Failure(code);
   if (const Opening integrity = CheckIntegrity(store.db, deadline); integrity != Opening::Opened) return integrity;
   if ((code = ExecuteWaiting(store.db, kSchema, deadline)) != SQLITE_OK) return Failure(code);
-  if (sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(store.db, kUpsert, -1, &store.upsert, nullptr) != SQLITE_OK)
+  if (Sqlite().prepare_v2(store.db, kSelect, -1, &store.select, nullptr) != SQLITE_OK ||
+      Sqlite().prepare_v2(store.db, kUpsert, -1, &store.upsert, nullptr) != SQLITE_OK)
     return Opening::Failed;
   return Opening::Opened;
 }
@@ -234,11 +236,11 @@ bool OpenForReading(const std::string& path, Store& store) {
     store.path = path;
     const std::string name = immutable ? FileUri(path) + "?immutable=1" : path;
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | (immutable ? SQLITE_OPEN_URI : 0);
-    if (sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr) != SQLITE_OK) continue;
-    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+    if (Sqlite().open_v2(name.c_str(), &store.db, flags, nullptr) != SQLITE_OK) continue;
+    Sqlite().busy_timeout(store.db, kBusyTimeoutMs);
     const Opening schema = CheckSchema(store.db, OpeningDeadline());
     if (schema == Opening::Foreign || schema == Opening::Damaged) return false;
-    if (schema == Opening::Opened && sqlite3_prepare_v2(store.db, kSelect, -1, &store.select, nullptr) == SQLITE_OK)
+    if (schema == Opening::Opened && Sqlite().prepare_v2(store.db, kSelect, -1, &store.select, nullptr) == SQLITE_OK)
       return true;
   }
   store.Close();
@@ -261,7 +263,8 @@ std::string Timestamp() {
 std::string SetAside(const std::string& path, std::string& aside) {
   const std::string stamp = Timestamp();
   for (int n = 1;; ++n) {
-    aside = path + ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    aside = path + ".damaged-" + stamp;
+    if (n > 1) aside.append("-").append(std::to_string(n));
     if (link(path.c_str(), aside.c_str()) == 0) break;
     if (errno != EEXIST || n == 100) return std::strerror(errno);
   }
@@ -287,6 +290,10 @@ std::wstring SetAsideReason(Opening opening, const std::string& path) {
 // it cannot be opened at all. A store that cannot be written is opened for reading.
 BOOL OpenAt(const std::string& given, std::string& cause) {
   CVemoSave::Close();
+  if (std::string why; !LoadSqlite(why)) {
+    cause = "无法加载 SQLite 库（" + why + "）";
+    return FALSE;
+  }
   std::error_code folderError;
   std::filesystem::path folder = std::filesystem::path(given).parent_path();
   if (folder.empty()) folder = ".";
@@ -325,7 +332,7 @@ BOOL OpenAt(const std::string& given, std::string& cause) {
   }
   if (opening == Opening::Failed) {
     cause = Cause(store.db, path);
-    const bool busy = store.db && IsBusy(sqlite3_errcode(store.db));
+    const bool busy = store.db && IsBusy(Sqlite().errcode(store.db));
     store.Close();
     if (busy || !exists || !OpenForReading(path, store)) return FALSE;
     store.readOnlyCause = cause;
@@ -368,19 +375,19 @@ BOOL ReadValue(const CString& key, StoredValue& stored) {
   if (!CVemoSave::Ready()) return FALSE;
   sqlite3_stmt* select = g_store.select;
   std::string keyText = ToUtf8(key.str());
-  sqlite3_bind_text(select, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
-  BOOL found = sqlite3_step(select) == SQLITE_ROW;
+  Sqlite().bind_text(select, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
+  BOOL found = Sqlite().step(select) == SQLITE_ROW;
   if (found) {
-    stored.type = sqlite3_column_type(select, 0);
-    if (stored.type == SQLITE_FLOAT) stored.real = sqlite3_column_double(select, 0);
-    if (stored.type == SQLITE_INTEGER) stored.integer = sqlite3_column_int64(select, 0);
+    stored.type = Sqlite().column_type(select, 0);
+    if (stored.type == SQLITE_FLOAT) stored.real = Sqlite().column_double(select, 0);
+    if (stored.type == SQLITE_INTEGER) stored.integer = Sqlite().column_int64(select, 0);
     if (stored.type == SQLITE_TEXT) {
-      stored.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), sqlite3_column_bytes(select, 0));
+      stored.text.assign(reinterpret_cast<const char*>(Sqlite().column_text(select, 0)), Sqlite().column_bytes(select, 0));
     }
   }
   // Resetting ends the read transaction, so the next read sees other processes' writes.
-  sqlite3_reset(select);
-  sqlite3_clear_bindings(select);
+  Sqlite().reset(select);
+  Sqlite().clear_bindings(select);
   return found;
 }
 
@@ -415,12 +422,12 @@ BOOL WriteValue(const CString& key, BindValue bindValue) {
   }
   sqlite3_stmt* upsert = g_store.upsert;
   std::string keyText = ToUtf8(key.str());
-  sqlite3_bind_text(upsert, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
+  Sqlite().bind_text(upsert, 1, keyText.c_str(), static_cast<int>(keyText.size()), SQLITE_TRANSIENT);
   bindValue(upsert);
-  const BOOL written = sqlite3_step(upsert) == SQLITE_DONE;
+  const BOOL written = Sqlite().step(upsert) == SQLITE_DONE;
   if (!written) cause = Cause(g_store.db, g_store.path);
-  sqlite3_reset(upsert);
-  sqlite3_clear_bindings(upsert);
+  Sqlite().reset(upsert);
+  Sqlite().clear_bindings(upsert);
   if (!written) WriteFailed(key, cause);
   return written;
 }
@@ -435,7 +442,7 @@ std::string StoreRecord(const std::function<void()>& write) {
   struct Transaction {
     ~Transaction() {
       g_store.inWriteAll = false;
-      if (g_store.db && !sqlite3_get_autocommit(g_store.db)) Execute(g_store.db, "ROLLBACK");
+      if (g_store.db && !Sqlite().get_autocommit(g_store.db)) Execute(g_store.db, "ROLLBACK");
     }
   } transaction;
   g_store.inWriteAll = true;
@@ -478,19 +485,19 @@ BOOL CVemoSave::GetValue(const CString& key, CString& value, const CString& defa
 
 BOOL CVemoSave::SetValue(const CString& key, double value) {
   return WriteValue(key, [value](sqlite3_stmt* statement) {
-    if (std::isnan(value)) sqlite3_bind_null(statement, 2);
-    else sqlite3_bind_double(statement, 2, value);
+    if (std::isnan(value)) Sqlite().bind_null(statement, 2);
+    else Sqlite().bind_double(statement, 2, value);
   });
 }
 
 BOOL CVemoSave::SetValue(const CString& key, int value) {
-  return WriteValue(key, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 2, value); });
+  return WriteValue(key, [value](sqlite3_stmt* statement) { Sqlite().bind_int(statement, 2, value); });
 }
 
 BOOL CVemoSave::SetValue(const CString& key, const CString& value) {
   std::string text = ToUtf8(value.str());
   return WriteValue(key, [&text](sqlite3_stmt* statement) {
-    sqlite3_bind_text(statement, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    Sqlite().bind_text(statement, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   });
 }
 
