@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <mfc/TemplateStyle.h>
+#include <mfc/WindowImpl.h>
 #include <orba/EscapedText.h>
 #include <vemo/CVemoMainInfo.h>
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, qtArgv);
   // The style the tools' controls need, in place before any window is made.
   mfc::TemplateStyle::Install();
+  mfc::InstallTemplateFont();
   SetApplicationIdentity();
   if (!headless && !platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen"))
     return NoDisplay("the display cannot be reached");

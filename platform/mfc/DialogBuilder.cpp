@@ -40,6 +40,12 @@ QFont TemplateFont() {
   return font;
 }
 
+void InstallTemplateFont() {
+  const QFont desktopFont = QApplication::font();
+  QApplication::setFont(TemplateFont());
+  QApplication::setFont(desktopFont, "QWidget");
+}
+
 QSize DialogBaseUnits() {
   // As the platform measures a dialog font: the average width of the Latin alphabet, rounded,
   // and the font's height.

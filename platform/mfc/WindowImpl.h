@@ -55,6 +55,10 @@ void UnregisterWidget(QWidget* widget);
 // The 9-point Song-style template font, its dialog base units (the pixels of 4 × 8 dialog units)
 // and the conversion of dialog units to pixels with them.
 QFont TemplateFont();
+// Makes the template font the application's font while every widget keeps the desktop's font
+// unless it is given another, so that what Qt lays out before a control gets its font (a line
+// edit's empty text) measures in the font already loaded. Called before any window is made.
+void InstallTemplateFont();
 QSize DialogBaseUnits();
 int DluToPixelsX(int dlu);
 int DluToPixelsY(int dlu);
