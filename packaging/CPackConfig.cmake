@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VEMO_INSTALL_LIBDIR})
 # The Song-style font of the pages, the Chinese texts of Qt's own dialogs, and SQLite, which the
-# host loads when a tool first uses the store (so no library names it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n, libsqlite3-0")
+# host loads when a tool first uses the store (so no library names it; 3.31 opens without links).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n, libsqlite3-0 (>= 3.31)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
