@@ -145,6 +145,17 @@ wchar_t* WriteFixedBackwards(double value, int precision, wchar_t* end) {
   return end;
 }
 
+// "%.Nf" of a double through std::to_chars, which prints as printf does in the C locale; apart,
+// so that its large buffer stays off the common path's stack frame.
+[[gnu::noinline]] bool FormatFixedByToChars(double value, int precision, std::wstring& out) {
+  char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
+  const std::to_chars_result result =
+      std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, precision);
+  if (result.ec != std::errc()) return false;
+  AssignWidened(out, buffer, result.ptr);
+  return true;
+}
+
 // A format of one number alone, "%d", "%f", "%lf" or "%.Nf" (a list's number cells), prints
 // its digits straight into the wide text, as printf prints them in the C locale; a double too
 // large for that is printed by std::to_chars, which prints as printf does too.
@@ -180,12 +191,7 @@ bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
     out.assign(first, digitsEnd);
     return true;
   }
-  char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
-  const std::to_chars_result result =
-      std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, precision);
-  if (result.ec != std::errc()) return false;
-  AssignWidened(out, buffer, result.ptr);
-  return true;
+  return FormatFixedByToChars(value, precision, out);
 }
 
 }  // namespace
