@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -105,7 +106,8 @@ BOOL IndexMatchesHead(const CArray<QuakeFortifyIndex>& index, DWORD dataCount) {
 // Bytes of the header before the last query: texts and counts, never changed by the program.
 constexpr size_t kFixedHeadBytes = 84;
 
-constexpr size_t kReadBufferSize = 1 << 16;
+// Town records read with one system call: some 64 KB.
+constexpr size_t kRecordsPerRead = (1 << 16) / QUAKE_DATA_SIZE;
 
 }  // namespace
 
@@ -169,16 +171,16 @@ int CQuakeFortifyDataList::OnInitData() {
 int CQuakeFortifyDataList::ReadFromDisk() {
   RemoveAllData();
 
-  // The records are read in one pass: a large buffer spares a system call every 4 KB. It
-  // outlives the file.
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
+  // The records are read in chunks of whole records, each straight from the file into the
+  // chunk (the stream is unbuffered): one system call for some 340 records, no copy.
+  const auto chunk = std::make_unique_for_overwrite<BYTE[]>(kRecordsPerRead * QUAKE_DATA_SIZE);
   int nOpenError;
   FILE* pFile = OpenFortifyFile(nOpenError);
   if (!pFile) {
     ShowOpenFailure(L"文件指针为空[ReadFromDisk]", nOpenError);
     return 0;
   }
-  std::setvbuf(pFile, buffer.get(), _IOFBF, kReadBufferSize);
+  std::setvbuf(pFile, nullptr, _IONBF, 0);
 
   // A position past the end of the file simply finds no records.
   const long long nFirstData =
@@ -187,19 +189,22 @@ int CQuakeFortifyDataList::ReadFromDisk() {
 
   QuakeFortifyData** ppNext = &pFirst;
   DWORD nRead = 0;
-  for (; bPositioned && nRead < Head.DataCount; ++nRead) {
+  while (bPositioned && nRead < Head.DataCount) {
     // The end of the file ends the list: only a record read whole is appended.
-    BYTE dataBytes[QUAKE_DATA_SIZE];
-    if (!ReadBlock(pFile, dataBytes, sizeof dataBytes)) break;
-    QuakeFortifyData* pData = new (std::nothrow) QuakeFortifyData;
-    if (!pData) {
-      std::fclose(pFile);
-      AfxMessageBox(L"申请空间失[UpdateAllData]\n败", MB_OK);
-      return 0;
+    const size_t nWanted = std::min<size_t>(kRecordsPerRead, Head.DataCount - nRead);
+    const size_t nWhole = std::fread(chunk.get(), QUAKE_DATA_SIZE, nWanted, pFile);
+    for (size_t i = 0; i < nWhole; ++i, ++nRead) {
+      QuakeFortifyData* pData = new (std::nothrow) QuakeFortifyData;
+      if (!pData) {
+        std::fclose(pFile);
+        AfxMessageBox(L"申请空间失[UpdateAllData]\n败", MB_OK);
+        return 0;
+      }
+      QuakeDecodeData(chunk.get() + i * QUAKE_DATA_SIZE, *pData);
+      *ppNext = pData;
+      ppNext = &pData->pNext;
     }
-    QuakeDecodeData(dataBytes, *pData);
-    *ppNext = pData;
-    ppNext = &pData->pNext;
+    if (nWhole < nWanted) break;
   }
 
   if (std::fclose(pFile) != 0) {

@@ -1,6 +1,5 @@
 #include "QuakeFortifyFile.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -49,9 +48,12 @@ static_assert(kRemark.offset + kRemark.width == QUAKE_DATA_SIZE);
 constexpr size_t kWidestText = 60;
 static_assert(kCity.width <= kWidestText && kRemark.width <= kWidestText && kName.width <= kWidestText);
 
+// The host is little-endian as the file is: a number's bytes are its value's, read in one load.
+static_assert(std::endian::native == std::endian::little);
+
 std::uint64_t ReadUnsigned(const BYTE* pBytes, Field field) {
   std::uint64_t value = 0;
-  for (size_t i = field.width; i-- > 0;) value = (value << 8) | pBytes[field.offset + i];
+  std::memcpy(&value, pBytes + field.offset, field.width);
   return value;
 }
 
@@ -70,12 +72,7 @@ double ReadDouble(const BYTE* pBytes, Field field) { return std::bit_cast<double
 // The bytes up to the first zero byte, or the whole field when it holds none.
 template <size_t N>
 void ReadText(const BYTE* pBytes, Field field, wchar_t (&text)[N]) {
-  const char* pField = reinterpret_cast<const char*>(pBytes + field.offset);
-  char bytes[kWidestText + 1];
-  const size_t length = strnlen(pField, std::min(field.width, kWidestText));
-  std::memcpy(bytes, pField, length);
-  bytes[length] = '\0';
-  WideCharConvert(text, bytes, N);
+  WideCharConvertN(text, reinterpret_cast<const char*>(pBytes + field.offset), field.width, N);
 }
 
 // Writes the text into its field unless the field already reads as that text: the bytes of a

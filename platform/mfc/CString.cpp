@@ -1,8 +1,12 @@
 #include "CString.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
@@ -74,8 +78,87 @@ bool FormatNarrow(const wchar_t* format, va_list args, std::wstring& out) {
   return true;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                           100000, 1000000, 10000000, 100000000, 1000000000};
+
+// "00" to "99", for writing two digits at a time.
+constexpr std::array<wchar_t, 200> kDigitPairs = [] {
+  std::array<wchar_t, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<wchar_t>(L'0' + i / 10);
+    pairs[2 * i + 1] = static_cast<wchar_t>(L'0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the decimal digits of value, with leading zeros to at least minDigits (at least one),
+// backwards ending before end; returns where they begin.
+wchar_t* WriteDigitsBackwards(std::uint64_t value, int minDigits, wchar_t* end) {
+  for (; value >= 100 || minDigits > 2; minDigits -= 2, value /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2 * sizeof(wchar_t));
+  }
+  if (value >= 10 || minDigits == 2) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * value], 2 * sizeof(wchar_t));
+  } else {
+    *--end = static_cast<wchar_t>(L'0' + value);
+  }
+  return end;
+}
+
+// Writes value as "%.Nf" prints it (precision N <= 9) backwards ending before end and returns
+// where it begins, or nullptr when it is not finite or its digits exceed 64 bits. Exact: with
+// value = m * 2^-s (m an integer below 2^53), value * 10^N = m * 10^N / 2^s, and m * 10^N < 2^83
+// fits 128 bits. Of its quotient q and remainder r by 2^s, the nearest integer is q + 1 when
+// r > 2^(s-1), or r = 2^(s-1) and q is odd (the C library rounds the exact binary value, a tie to
+// the even neighbour): that is when r + 2^(s-1) - 1 + (q odd) reaches 2^s. For s >= 84,
+// m * 10^N < 2^(s-1) and the value rounds to 0; for s <= 0 it is an integer. printf's sign is the
+// sign bit, also for -0.0 and for what rounds to 0.
+wchar_t* WriteFixedBackwards(double value, int precision, wchar_t* end) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int exponentField = static_cast<int>(bits >> 52) & 0x7FF;
+  if (exponentField == 0x7FF) return nullptr;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = exponentField ? fraction | (std::uint64_t{1} << 52) : fraction;
+  const int shift = exponentField ? 1075 - exponentField : 1074;
+  const std::uint64_t unit = kPowersOfTen[precision];
+  std::uint64_t integral = 0;
+  std::uint64_t decimals = 0;
+  if (shift <= 0) {
+    if (shift < -10) return nullptr;  // at most 2^63
+    integral = mantissa << -shift;
+  } else if (shift < 84) {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * unit;
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const unsigned __int128 rounded = (scaled + (half - 1) + ((scaled >> shift) & 1)) >> shift;
+    if (rounded >> 64) return nullptr;
+    integral = static_cast<std::uint64_t>(rounded) / unit;
+    decimals = static_cast<std::uint64_t>(rounded) % unit;
+  }
+  if (precision > 0) {
+    end = WriteDigitsBackwards(decimals, precision, end);
+    *--end = L'.';
+  }
+  end = WriteDigitsBackwards(integral, 1, end);
+  if (bits >> 63) *--end = L'-';
+  return end;
+}
+
+// "%.Nf" of a double through std::to_chars, which prints as printf does in the C locale; apart,
+// so that its large buffer stays off the common path's stack frame.
+[[gnu::noinline]] bool FormatFixedByToChars(double value, int precision, std::wstring& out) {
+  char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
+  const std::to_chars_result result =
+      std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, precision);
+  if (result.ec != std::errc()) return false;
+  AssignWidened(out, buffer, result.ptr);
+  return true;
+}
+
 // A format of one number alone, "%d", "%f", "%lf" or "%.Nf" (a list's number cells), prints
-// through std::to_chars, which prints as printf does in the C locale, several times faster.
+// its digits straight into the wide text, as printf prints them in the C locale; a double too
+// large for that is printed by std::to_chars, which prints as printf does too.
 bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
   if (format[0] != L'%') return false;
   const wchar_t* p = format + 1;
@@ -89,16 +172,26 @@ bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
     if (p[0] == L'l') ++p;
     if (p[0] != L'f' || p[1] != L'\0') return false;
   }
-  char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
   va_list copy;
   va_copy(copy, args);
-  const std::to_chars_result result =
-      isInt ? std::to_chars(buffer, std::end(buffer), va_arg(copy, int))
-            : std::to_chars(buffer, std::end(buffer), va_arg(copy, double), std::chars_format::fixed, precision);
+  wchar_t digits[32];  // a 64-bit integral part, the point, 9 decimals and a sign
+  wchar_t* const digitsEnd = std::end(digits);
+  wchar_t* first;
+  double value = 0;
+  if (isInt) {
+    const std::int64_t number = va_arg(copy, int);
+    first = WriteDigitsBackwards(static_cast<std::uint64_t>(number < 0 ? -number : number), 1, digitsEnd);
+    if (number < 0) *--first = L'-';
+  } else {
+    value = va_arg(copy, double);
+    first = WriteFixedBackwards(value, precision, digitsEnd);
+  }
   va_end(copy);
-  if (result.ec != std::errc()) return false;
-  AssignWidened(out, buffer, result.ptr);
-  return true;
+  if (first) {
+    out.assign(first, digitsEnd);
+    return true;
+  }
+  return FormatFixedByToChars(value, precision, out);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "TextConvert.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "GbkTable.h"
 #include "IconvConverter.h"
@@ -25,20 +25,31 @@ size_t GbkCharLength(unsigned char lead) { return IsGbkLead(lead) ? 2 : 1; }
 // The character of a lead byte and the byte after it, 0 when they are no character.
 char16_t GbkPair(unsigned char lead, unsigned char trail) {
   if (trail < kGbkTrailFirst || trail > kGbkTrailLast) return 0;
-  return kGbkTwoByte[lead - kGbkLeadFirst][trail - kGbkTrailFirst];
+  return kGbkTwoByte[size_t{lead} - kGbkLeadFirst][size_t{trail} - kGbkTrailFirst];
 }
 
 wchar_t OrReplacement(char16_t character) { return character ? character : kReplacementCharacter; }
 
-// Decodes size bytes of GBK into at most outCount characters of out and returns how many it
-// wrote; no byte yields more than one character. A byte that starts no character is replaced
-// and skipped alone, so a valid character after it survives; a lead byte at the end is
-// replaced.
+// Decodes size bytes of GBK, or with kUpToZero those before the first zero byte, into at most
+// outCount characters of out and returns how many it wrote; no byte yields more than one
+// character. A byte that starts no character is replaced and skipped alone, so a valid
+// character after it survives; a lead byte at the end is replaced (a zero byte is no trail).
+// A zero-terminated text may be given with the size SIZE_MAX: no byte after its zero is read.
+template <bool kUpToZero>
 size_t DecodeGbk(const unsigned char* in, size_t size, wchar_t* out, size_t outCount) {
+  // A leading run of two-byte characters (a town text is one) is decoded two bytes a step, its
+  // bounds checked once; the trail byte is read only after a lead byte.
+  const size_t pairLimit = std::min(size / 2, outCount);
   size_t count = 0;
-  for (size_t i = 0; i < size && count < outCount; ++count) {
+  for (; count < pairLimit && IsGbkLead(in[2 * count]); ++count) {
+    const char16_t pair = GbkPair(in[2 * count], in[2 * count + 1]);
+    if (!pair) break;
+    out[count] = pair;
+  }
+  for (size_t i = 2 * count; i < size && count < outCount; ++count) {
     const unsigned char byte = in[i++];
     if (byte < 0x80) {
+      if (kUpToZero && byte == 0) break;
       out[count] = byte;
     } else if (!IsGbkLead(byte)) {
       out[count] = OrReplacement(kGbkHighByte[byte - 0x80]);
@@ -66,14 +77,17 @@ std::string ToGbk(const CString& text) {
 
 CString FromGbk(const std::string& bytes) {
   std::wstring out(bytes.size(), L'\0');
-  out.resize(DecodeGbk(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data(), out.size()));
+  out.resize(DecodeGbk<false>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data(), out.size()));
   return CString(out);
 }
 
 int WideCharConvert(wchar_t* out, const char* in, size_t outCount) {
+  return WideCharConvertN(out, in, in ? SIZE_MAX : 0, outCount);
+}
+
+int WideCharConvertN(wchar_t* out, const char* in, size_t inSize, size_t outCount) {
   if (outCount == 0) return 0;
-  const size_t size = in ? std::strlen(in) : 0;
-  const size_t count = DecodeGbk(reinterpret_cast<const unsigned char*>(in), size, out, outCount - 1);
+  const size_t count = DecodeGbk<true>(reinterpret_cast<const unsigned char*>(in), inSize, out, outCount - 1);
   out[count] = L'\0';
   return static_cast<int>(count);
 }

@@ -121,7 +121,7 @@ TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCou
     std::vector<std::wstring> cities;
     Messages messages;
   };
-  std::vector<Case> cases(4);
+  std::vector<Case> cases(5);
   cases[0].name = "IndexCount 0: records begin at byte 159";
   TwoTowns(cases[0].file.Head(2, 0));
   cases[0].cities = {L"c1", L"c2"};
@@ -135,6 +135,16 @@ TEST_F(CQuakeFortifyDataListTest, RecordsFollowTheHeaderAndIndexWhateverTheirCou
   cases[3].name = "fewer records announced than present";
   TwoTowns(cases[3].file.Head(1, 0));
   cases[3].cities = {L"c1"};
+  // Some 340 records are read at a time: a file of many, cut short inside the third read.
+  cases[4].name = "many records, the last one cut short";
+  cases[4].file.Head(1000, 0);
+  for (int n = 1; n <= 800; ++n) {
+    cases[4].cities.push_back(L"c" + std::to_wstring(n));
+    cases[4].file.Record(L"P", cases[4].cities.back(), L"", 7, 0.1, 1, L"");
+  }
+  cases[4].file.Raw(std::string(100, 'x'), 100);
+  cases[4].messages = {L"城镇数据不全[ReadFromDisk]\r\n" + FromUtf8(FortifyPath()) +
+                       L" 的城镇记录不全：文件头记有 1000 个，只读到 800 个。删除此文件后重新打开，将复制安装的默认数据库。"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_recorder.messages.clear();

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <mfc/CArray.h>
 #include <mfc/CString.h>
@@ -55,6 +62,55 @@ TEST(CString, LoneNumbersPrintAsPrintfDoes) {
     text.Format(L"%d", value);
     EXPECT_EQ(text, CString(std::to_wstring(value)));
   }
+}
+
+// Values that test a fixed-point printer's rounding: random bit patterns; decimals k / 10^d and
+// their neighbours up to 3 ulp away; halves of the last printed digit, (2k + 1) / 2^(N + 1) for
+// each precision N, and their neighbours; powers of two and their neighbours (the spacing halves
+// below them); the ends of the integer ranges; subnormals; and each of these negated.
+std::vector<double> RoundingProbes() {
+  std::mt19937_64 random(20270104);
+  std::vector<double> values;
+  auto addWithNeighbours = [&](double value) {
+    double below = value, above = value;
+    values.push_back(value);
+    for (int i = 0; i < 3; ++i) {
+      values.push_back(below = std::nextafter(below, -INFINITY));
+      values.push_back(above = std::nextafter(above, INFINITY));
+    }
+  };
+  for (int i = 0; i < 4000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (int d = 0; d <= 10; ++d)
+    for (int i = 0; i < 300; ++i) addWithNeighbours(static_cast<double>(random() % 1000000) / std::pow(10.0, d));
+  for (int n = 0; n <= 9; ++n)
+    for (int i = 0; i < 100; ++i) addWithNeighbours(std::ldexp(static_cast<double>(2 * (random() % 100000) + 1), -(n + 1)));
+  for (int e = -1074; e <= 1023; e += 3) addWithNeighbours(std::ldexp(1.0, e));
+  for (double edge : {0x1p52, 0x1p53, 0x1p63, 0x1p64, 18446744073.709551615, 1.8446744073709552e19 / 1e9,
+                      1e15, 1e300, 4.9e-324, 2.2250738585072014e-308, 0.0, 0.5, 1.5, 2.5})
+    addWithNeighbours(edge);
+  const size_t count = values.size();
+  for (size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+  return values;
+}
+
+// A lone double prints as printf prints it, for every precision and a large set of values.
+TEST(CString, LoneDoublesPrintAsPrintfDoesForEveryPrecision) {
+  const std::vector<double> values = RoundingProbes();
+  int mismatches = 0;
+  for (int precision = 0; precision <= 9; ++precision) {
+    char narrowFormat[8];
+    std::snprintf(narrowFormat, sizeof narrowFormat, "%%.%df", precision);
+    const std::wstring format(narrowFormat, narrowFormat + std::strlen(narrowFormat));
+    for (double value : values) {
+      char expected[512];
+      const int length = std::snprintf(expected, sizeof expected, narrowFormat, value);
+      CString text;
+      text.Format(format.c_str(), value);
+      if (text == CString(std::wstring(expected, expected + length))) continue;
+      if (++mismatches <= 10) ADD_FAILURE() << narrowFormat << " of " << std::hexfloat << value << ": " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(CString, LongFormatsGrowTheBuffer) {

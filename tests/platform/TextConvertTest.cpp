@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include <vemo/IconvConverter.h>
@@ -95,6 +96,36 @@ TEST(TextConvert, ShortWideOutputKeepsTheFirstCharacters) {
   for (int i = 3; i < 8; ++i) EXPECT_EQ(wide[i], L'#');
 }
 
+// A field's text ends at its first zero byte, at the field's end or when the room is full,
+// whichever comes first; a character cut by the field's end is replaced.
+TEST(TextConvert, FieldTextsEndAtZeroFieldEndOrRoom) {
+  struct Field {
+    const char* bytes;
+    size_t size;
+    size_t room;
+    const wchar_t* expected;
+  };
+  const Field fields[] = {
+      {"\xD6\xD0\xCE\xC4", 4, 8, L"中文"},
+      {"\xD6\xD0\xCE\xC4", 3, 8, L"中\uFFFD"},      // the field ends after a lead byte
+      {"\xD6\xD0\xCE\xC4", 2, 8, L"中"},
+      {"\xD6\xD0\0\xCE\xC4", 5, 8, L"中"},          // a zero byte ends it
+      {"\xD6\0\xD0", 3, 8, L"\uFFFD"},               // a lead byte before the zero
+      {"\xD6\xD0\xCE\xC4\xB1\xB1", 6, 3, L"中文"},  // room for two characters
+      {"a\xD6\xD0\xCE\xC4", 5, 3, L"a中"},
+      {"\xD6\xD0" "ab\xCE\xC4", 6, 8, L"中ab文"},
+      {"", 0, 8, L""},
+  };
+  for (const Field& field : fields) {
+    SCOPED_TRACE(testing::PrintToString(std::string(field.bytes, field.size)) + " room " + std::to_string(field.room));
+    wchar_t wide[8];
+    std::wmemset(wide, L'#', 8);
+    EXPECT_EQ(WideCharConvertN(wide, field.bytes, field.size, field.room), static_cast<int>(std::wcslen(field.expected)));
+    EXPECT_STREQ(wide, field.expected);
+    for (size_t i = field.room; i < 8; ++i) EXPECT_EQ(wide[i], L'#') << "character " << i;
+  }
+}
+
 TEST(TextConvert, InvalidGbkBytesBecomeReplacementCharacters) {
   const GbkPair cases[] = {
       {L"\uFFFD", "\xFF"},
@@ -111,8 +142,8 @@ TEST(TextConvert, InvalidGbkBytesBecomeReplacementCharacters) {
   }
 }
 
-// Every single byte and every byte pair, alone, before a character and (NUL-free) through
-// WideCharConvert, decodes as the C library's GBK does.
+// Every single byte and every byte pair, alone, before a character and (up to a NUL) through
+// WideCharConvert and as a field of WideCharConvertN, decodes as the C library's GBK does.
 TEST(TextConvert, DecodesEveryByteAndBytePairAsTheCLibrary) {
   ASSERT_TRUE(IconvConverter("WCHAR_T", "GBK").IsOpen());
   int mismatches = 0;
@@ -122,7 +153,13 @@ TEST(TextConvert, DecodesEveryByteAndBytePairAsTheCLibrary) {
     wchar_t wide[8];
     const std::wstring expectedToNul = IconvDecoded(bytes.c_str());
     const int count = WideCharConvert(wide, bytes.c_str(), 8);
-    if (decoded == expected && std::wstring(wide, count) == expectedToNul) return;
+    // As a field of its own size, "\xD6\xD0" after it in memory: the field ends the text.
+    const std::string inField = bytes + "\xD6\xD0";
+    wchar_t fieldWide[8];
+    const int fieldCount = WideCharConvertN(fieldWide, inField.data(), bytes.size(), 8);
+    if (decoded == expected && std::wstring(wide, count) == expectedToNul &&
+        std::wstring(fieldWide, fieldCount) == expectedToNul && fieldWide[fieldCount] == L'\0')
+      return;
     if (++mismatches <= 10) ADD_FAILURE() << "bytes " << testing::PrintToString(bytes);
   };
   std::string bytes;
