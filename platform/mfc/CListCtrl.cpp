@@ -55,7 +55,7 @@ QTreeView* View(HWND h) {
 
 // Whether the text could be wider than its column: a text of n characters is never wider than n
 // of the font's widest glyphs, which spares measuring the many short ones.
-bool MayBeWiderThanColumn(const ListParts& list, int column, size_t length) {
+bool MayBeWiderThanColumn(ListParts list, int column, size_t length) {
   return static_cast<long long>(length) * cellMetrics.widestGlyph + cellMetrics.margins >
          list.model->ColumnWidth(column);
 }
@@ -81,10 +81,11 @@ const MeasuredText& Measured(const QTreeView* view, std::wstring_view text) {
 // Widens the column to a text that may be wider, so that no cell is cut. A column's last text is
 // known without a look-up (the measured texts stay where they are). The rows are not announced
 // for it: a column's width needs none of them.
-void WidenToText(const ListParts& list, int column, std::wstring_view text) {
+void WidenToText(ListParts list, int column, std::wstring_view text) {
   static std::array<const MeasuredText*, 16> lastOfColumn{};
   const MeasuredText*& last = lastOfColumn[static_cast<size_t>(column) % lastOfColumn.size()];
-  if (!last || last->first != text) last = &Measured(list.view, text);
+  if (!last || last->first != text) [[unlikely]]
+    last = &Measured(list.view, text);
   const int needed = last->second + cellMetrics.margins;
   if (needed > list.model->ColumnWidth(column)) list.view->setColumnWidth(column, needed);
 }
@@ -144,8 +145,9 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   const ListParts list = PartsOf(m_hWnd);
+  if (!list) return FALSE;
   const std::wstring_view wide = TextOf(text);
-  if (!list || !list.model->SetText(nItem, nSubItem, wide)) return FALSE;
+  if (!list.model->SetText(nItem, nSubItem, wide)) return FALSE;
   if (text && MayBeWiderThanColumn(list, nSubItem, wide.size())) [[unlikely]]
     WidenToText(list, nSubItem, wide);
   return TRUE;

@@ -201,17 +201,14 @@ void ListViewModel::Compact() {
 }
 
 template <class T, size_t kMost>
-T* ListViewModel::Block<T, kMost>::Reserve(size_t count) {
-  if (count > room()) {
-    if (count > kMost - m_size) throw std::length_error("list-view block beyond its limit");
-    const size_t capacity = std::min(std::max({m_size + count, 2 * m_capacity, size_t{64}}), kMost);
-    T* grown = static_cast<T*>(std::realloc(m_values.get(), capacity * sizeof(T)));
-    if (!grown) throw std::bad_alloc();
-    m_values.release();  // realloc has moved or kept the old block
-    m_values.reset(grown);
-    m_capacity = capacity;
-  }
-  return end();
+void ListViewModel::Block<T, kMost>::Grow(size_t count) {
+  if (count > kMost - m_size) throw std::length_error("list-view block beyond its limit");
+  const size_t capacity = std::min(std::max({m_size + count, 2 * m_capacity, size_t{64}}), kMost);
+  T* grown = static_cast<T*>(std::realloc(m_values.get(), capacity * sizeof(T)));
+  if (!grown) throw std::bad_alloc();
+  m_values.release();  // realloc has moved or kept the old block
+  m_values.reset(grown);
+  m_capacity = capacity;
 }
 
 template <class T, size_t kMost>

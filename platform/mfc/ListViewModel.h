@@ -71,7 +71,10 @@ class ListViewModel final : public QAbstractTableModel {
     T& operator[](size_t i) const { return m_values.get()[i]; }
     // Room for `count` more values after the last, the block growing to twice its size at least;
     // returns its start.
-    T* Reserve(size_t count);
+    T* Reserve(size_t count) {
+      if (count > room()) Grow(count);
+      return end();
+    }
     // Counts `count` values written into the room.
     void Append(size_t count) { m_size += count; }
     // Makes room for `count` values at `position`, moving the later ones back; returns its start.
@@ -79,6 +82,8 @@ class ListViewModel final : public QAbstractTableModel {
     void Clear() { m_size = 0; }
 
    private:
+    void Grow(size_t count);
+
     struct Free {
       void operator()(T* values) const { std::free(values); }
     };
