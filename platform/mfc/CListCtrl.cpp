@@ -136,11 +136,10 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   const ListParts list = PartsOf(m_hWnd);
   if (!list) return -1;
   const std::wstring_view wide = TextOf(text);
-  const int row = list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
   // Before the first column there is none to widen.
   if (text && MayBeWiderThanColumn(list, 0, wide.size()) && list.model->columnCount() > 0) [[unlikely]]
     WidenToText(list, 0, wide);
-  return row;
+  return list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
