@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,15 @@
 #include "WindowImpl.h"
 
 namespace {
+
+// The list's font is the template font; the cell's margins are the style's focus frame. Every
+// list has the same: they are taken from the first list at its first call.
+struct CellMetrics {
+  bool known = false;
+  int widestGlyph = 0;
+  int margins = 0;
+};
+CellMetrics cellMetrics;
 
 // The control's view and rows, kept with its window at the first call.
 struct ListParts {
@@ -29,6 +39,9 @@ ListParts PartsOf(HWND h) {
     if (!view) return {};
     h->listView = view;
     h->listModel = static_cast<mfc::ListViewModel*>(view->model());
+    if (!cellMetrics.known)
+      cellMetrics = {true, QFontMetrics(mfc::TemplateFont()).maxWidth(),
+                     2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)};
   }
   return {h->listView, h->listModel};
 }
@@ -40,30 +53,41 @@ QTreeView* View(HWND h) {
   return list.view;
 }
 
-// Widens the column to its text, so that no cell is cut: a text of n characters is never wider
-// than n of the font's widest glyphs, which spares measuring the many short ones. The rows are
-// not announced for it: a column's width needs none of them.
-void WidenToText(const ListParts& list, int column, std::wstring_view text) {
-  // The list's font is the template font; the cell's margins are the style's focus frame.
-  static const int widestGlyph = QFontMetrics(mfc::TemplateFont()).maxWidth();
-  static const int margins =
-      2 * (list.view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list.view) + 1);
-  const int width = list.model->ColumnWidth(column);
-  if (static_cast<long long>(text.size()) * widestGlyph + margins <= width || column >= list.model->columnCount())
-    return;
-  // A list's texts repeat (a column of a few values down thousands of rows): each is shaped once.
+// Whether the text could be wider than its column: a text of n characters is never wider than n
+// of the font's widest glyphs, which spares measuring the many short ones.
+bool MayBeWiderThanColumn(ListParts list, int column, size_t length) {
+  return static_cast<long long>(length) * cellMetrics.widestGlyph + cellMetrics.margins >
+         list.model->ColumnWidth(column);
+}
+
+// A text and its advance in the list's font, shaped once per program: a list's texts repeat (a
+// column of a few values down thousands of rows).
+using MeasuredText = std::pair<const std::wstring, int>;
+
+const MeasuredText& Measured(const QTreeView* view, std::wstring_view text) {
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
   };
   static std::unordered_map<std::wstring, int, Hash, std::equal_to<>> advances;
-  auto advance = advances.find(text);
-  if (advance == advances.end()) {
+  auto known = advances.find(text);
+  if (known == advances.end()) {
     const QString shaped = QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
-    advance = advances.emplace(text, list.view->fontMetrics().horizontalAdvance(shaped)).first;
+    known = advances.emplace(text, view->fontMetrics().horizontalAdvance(shaped)).first;
   }
-  const int needed = advance->second + margins;
-  if (needed > width) list.view->setColumnWidth(column, needed);
+  return *known;
+}
+
+// Widens the column to a text that may be wider, so that no cell is cut. A column's last text is
+// known without a look-up (the measured texts stay where they are). The rows are not announced
+// for it: a column's width needs none of them.
+void WidenToText(ListParts list, int column, std::wstring_view text) {
+  static std::array<const MeasuredText*, 16> lastOfColumn{};
+  const MeasuredText*& last = lastOfColumn[static_cast<size_t>(column) % lastOfColumn.size()];
+  if (!last || last->first != text) [[unlikely]]
+    last = &Measured(list.view, text);
+  const int needed = last->second + cellMetrics.margins;
+  if (needed > list.model->ColumnWidth(column)) list.view->setColumnWidth(column, needed);
 }
 
 std::wstring_view TextOf(LPCTSTR text) { return text ? std::wstring_view(text) : std::wstring_view(); }
@@ -112,15 +136,19 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
   const ListParts list = PartsOf(m_hWnd);
   if (!list) return -1;
   const std::wstring_view wide = TextOf(text);
-  if (text) WidenToText(list, 0, wide);
+  // Before the first column there is none to widen.
+  if (text && MayBeWiderThanColumn(list, 0, wide.size()) && list.model->columnCount() > 0) [[unlikely]]
+    WidenToText(list, 0, wide);
   return list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
   const ListParts list = PartsOf(m_hWnd);
+  if (!list) return FALSE;
   const std::wstring_view wide = TextOf(text);
-  if (!list || !list.model->SetText(nItem, nSubItem, wide)) return FALSE;
-  if (text) WidenToText(list, nSubItem, wide);
+  if (!list.model->SetText(nItem, nSubItem, wide)) return FALSE;
+  if (text && MayBeWiderThanColumn(list, nSubItem, wide.size())) [[unlikely]]
+    WidenToText(list, nSubItem, wide);
   return TRUE;
 }
 

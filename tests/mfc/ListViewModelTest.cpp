@@ -143,6 +143,38 @@ TEST(ListViewModel, CharactersBeyondTheBmp) {
   EXPECT_EQ(ViewText(model, 0, 2), QString(expected, 1) + QChar(0xDC01));
 }
 
+// The texts are kept as UTF-16. One that UTF-16 cannot give back (a surrogate or a value beyond
+// U+10FFFF as a wide character) reaches the control as it was set, and the view as Qt converts it,
+// which also drops a leading byte order mark: appended, written in place and in place of it.
+TEST(ListViewModel, TextsUtf16CannotHoldReachBothSidesUnchanged) {
+  const std::wstring texts[] = {L"\uFEFFab",
+                                L"a\uFEFF",
+                                {wchar_t(0xD800), wchar_t(0xDC00)},
+                                {wchar_t(0xDC00), L'x'},
+                                {L'\u56DB', wchar_t(0x110000)},
+                                {wchar_t(-1)},
+                                L"\U0001F600\uFEFF"};
+  for (const std::wstring& text : texts) {
+    SCOPED_TRACE(testing::Message() << "text of " << text.size() << " starting " << std::hex
+                                    << static_cast<unsigned>(text[0]));
+    mfc::ListViewModel model;
+    FillThreeByThree(model);
+    Rows expected = {{L"r0c0", L"r0c1", L"r0c2"}, {L"r1c0", L"r1c1", L"r1c2"}, {L"r2c0", L"r2c1", L"r2c2"}};
+    ASSERT_TRUE(model.SetText(1, 1, text));
+    expected[1][1] = text;
+    ExpectCells(model, expected);
+    ASSERT_TRUE(model.SetText(1, 1, L"z"));
+    ASSERT_TRUE(model.SetText(0, 2, L"0123456789abcdef"));
+    ASSERT_TRUE(model.SetText(0, 2, text));
+    expected[1][1] = L"z";
+    expected[0][2] = text;
+    ExpectCells(model, expected);
+    model.InsertRow(1, text);
+    expected.insert(expected.begin() + 1, {text, L"", L""});
+    ExpectCells(model, expected);
+  }
+}
+
 // Random fills, inserts, overwrites (most texts moved, so the buffer is compacted many times)
 // and clears, against vectors of strings.
 TEST(ListViewModel, RandomEditsMatchPlainRows) {
