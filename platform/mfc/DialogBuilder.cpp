@@ -44,6 +44,8 @@ void InstallTemplateFont() {
   const QFont desktopFont = QApplication::font();
   QApplication::setFont(TemplateFont());
   QApplication::setFont(desktopFont, "QWidget");
+  // Tool tips ask for their font by the class name of their label, not by a widget.
+  QApplication::setFont(desktopFont, "QTipLabel");
 }
 
 QSize DialogBaseUnits() {

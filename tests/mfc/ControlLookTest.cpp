@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <mfc/WindowImpl.h>
 
@@ -68,6 +69,7 @@ TEST(ApplicationFont, IsTheTemplateFontWhileEveryWidgetKeepsTheDesktopFont) {
   for (const QWidget* widget : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(button),
                                 static_cast<const QWidget*>(edit), static_cast<const QWidget*>(&other)})
     EXPECT_EQ(widget->font().toString().toStdString(), desktop.toString().toStdString()) << widget->metaObject()->className();
+  EXPECT_EQ(QToolTip::font().toString().toStdString(), desktop.toString().toStdString());
   // A template's controls have the template font.
   UseProbeResources();
   CProbeDlg dialog;
