@@ -147,57 +147,63 @@ wchar_t* WriteFixedBackwards(double value, int precision, wchar_t* end) {
 
 // "%.Nf" of a double through std::to_chars, which prints as printf does in the C locale; apart,
 // so that its large buffer stays off the common path's stack frame.
-[[gnu::noinline]] bool FormatFixedByToChars(double value, int precision, std::wstring& out) {
+[[gnu::noinline]] void FormatFixedByToChars(double value, int precision, std::wstring& out) {
   char buffer[400];  // the longest %f of a double: 309 digits, a sign, the point and 9 decimals
   const std::to_chars_result result =
       std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, precision);
-  if (result.ec != std::errc()) return false;
   AssignWidened(out, buffer, result.ptr);
-  return true;
 }
 
-// A format of one number alone, "%d", "%f", "%lf" or "%.Nf" (a list's number cells), prints
-// its digits straight into the wide text, as printf prints them in the C locale; a double too
-// large for that is printed by std::to_chars, which prints as printf does too.
-bool FormatNumber(const wchar_t* format, va_list args, std::wstring& out) {
-  if (format[0] != L'%') return false;
+// Makes out the text first..last: resized in place (no new block while it has the room) and
+// written over, a cheaper path than assign's general replace.
+void AssignDigits(std::wstring& out, const wchar_t* first, const wchar_t* last) {
+  const auto length = static_cast<size_t>(last - first);
+  out.resize(length);
+  std::memcpy(out.data(), first, length * sizeof(wchar_t));
+}
+
+// The kind of a format that is one number alone, "%d", "%f", "%lf" or "%.Nf" (a list's number
+// cells): its precision for a double, kIntFormat for "%d", kOtherFormat for any other format.
+constexpr int kIntFormat = -1;
+constexpr int kOtherFormat = -2;
+
+int NumberFormatOf(const wchar_t* format) {
+  if (format[0] != L'%') return kOtherFormat;
   const wchar_t* p = format + 1;
-  const bool isInt = p[0] == L'd' && p[1] == L'\0';
+  if (p[0] == L'd') return p[1] == L'\0' ? kIntFormat : kOtherFormat;
   int precision = 6;
-  if (!isInt) {
-    if (p[0] == L'.' && p[1] >= L'0' && p[1] <= L'9') {
-      precision = p[1] - L'0';
-      p += 2;
-    }
-    if (p[0] == L'l') ++p;
-    if (p[0] != L'f' || p[1] != L'\0') return false;
+  if (p[0] == L'.' && p[1] >= L'0' && p[1] <= L'9') {
+    precision = p[1] - L'0';
+    p += 2;
   }
-  va_list copy;
-  va_copy(copy, args);
-  wchar_t digits[32];  // a 64-bit integral part, the point, 9 decimals and a sign
-  wchar_t* const digitsEnd = std::end(digits);
-  wchar_t* first;
-  double value = 0;
-  if (isInt) {
-    const std::int64_t number = va_arg(copy, int);
-    first = WriteDigitsBackwards(static_cast<std::uint64_t>(number < 0 ? -number : number), 1, digitsEnd);
-    if (number < 0) *--first = L'-';
-  } else {
-    value = va_arg(copy, double);
-    first = WriteFixedBackwards(value, precision, digitsEnd);
-  }
-  va_end(copy);
-  if (first) {
-    out.assign(first, digitsEnd);
-    return true;
-  }
-  return FormatFixedByToChars(value, precision, out);
+  if (p[0] == L'l') ++p;
+  return p[0] == L'f' && p[1] == L'\0' ? precision : kOtherFormat;
 }
 
-}  // namespace
+// A number alone prints its digits straight into the wide text, as printf prints them in the C
+// locale; a double too large for that is printed by std::to_chars, which prints as printf does.
+void FormatInt(int number, std::wstring& out) {
+  wchar_t digits[11];  // a sign and ten digits
+  wchar_t* const end = std::end(digits);
+  const std::uint32_t magnitude =
+      number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+  wchar_t* first = WriteDigitsBackwards(magnitude, 1, end);
+  if (number < 0) *--first = L'-';
+  AssignDigits(out, first, end);
+}
 
-void CString::FormatV(const wchar_t* format, va_list args) {
-  if (FormatNumber(format, args, m_str) || FormatNarrow(format, args, m_str)) return;
+void FormatFixed(double value, int precision, std::wstring& out) {
+  wchar_t digits[31];  // a sign, a 64-bit integral part, the point and 9 decimals
+  wchar_t* const end = std::end(digits);
+  if (const wchar_t* first = WriteFixedBackwards(value, precision, end))
+    AssignDigits(out, first, end);
+  else
+    FormatFixedByToChars(value, precision, out);
+}
+
+// Any other format: through the narrow printf when that prints the same, else the wide one.
+[[gnu::noinline]] void FormatGeneral(std::wstring& out, const wchar_t* format, va_list args) {
+  if (FormatNarrow(format, args, out)) return;
   const std::wstring glibcFormat = ToGlibcFormat(format);
   // Most texts fit the buffer on the stack; a longer one is formatted again into a larger one.
   wchar_t stackBuffer[256];
@@ -210,11 +216,11 @@ void CString::FormatV(const wchar_t* format, va_list args) {
     const int n = std::vswprintf(buffer, size, glibcFormat.c_str(), copy);
     va_end(copy);
     if (n >= 0) {
-      m_str.assign(buffer, static_cast<size_t>(n));
+      out.assign(buffer, static_cast<size_t>(n));
       return;
     }
     if (size > (1u << 24)) {  // a format error, not a short buffer
-      m_str.clear();
+      out.clear();
       return;
     }
     heapBuffer.resize(size * 4);
@@ -223,10 +229,26 @@ void CString::FormatV(const wchar_t* format, va_list args) {
   }
 }
 
+// FormatV's work, inlined into Format too: a number alone takes its argument straight from args
+// (nothing else reads them then).
+[[gnu::always_inline]] inline void FormatInto(std::wstring& out, const wchar_t* format, va_list args) {
+  const int numberFormat = NumberFormatOf(format);
+  if (numberFormat == kIntFormat)
+    FormatInt(va_arg(args, int), out);
+  else if (numberFormat != kOtherFormat)
+    FormatFixed(va_arg(args, double), numberFormat, out);
+  else
+    FormatGeneral(out, format, args);
+}
+
+}  // namespace
+
+void CString::FormatV(const wchar_t* format, va_list args) { FormatInto(m_str, format, args); }
+
 void CString::Format(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  FormatV(format, args);
+  FormatInto(m_str, format, args);
   va_end(args);
 }
 

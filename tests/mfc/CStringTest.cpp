@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -62,6 +63,31 @@ TEST(CString, LoneNumbersPrintAsPrintfDoes) {
     text.Format(L"%d", value);
     EXPECT_EQ(text, CString(std::to_wstring(value)));
   }
+}
+
+// A number alone reads its argument from the list it is handed: through FormatV and
+// AppendFormat too, onto a text that already holds more or fewer characters than the result.
+void FormatThroughV(CString& text, const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  text.FormatV(format, args);
+  va_end(args);
+}
+
+TEST(CString, LoneNumbersPrintThroughEveryEntry) {
+  CString text(L"a longer text than the number");
+  FormatThroughV(text, L"%d", -42);
+  EXPECT_EQ(text, CString(L"-42"));
+  FormatThroughV(text, L"%.2f", 2.675);  // 2.67499999... in binary
+  EXPECT_EQ(text, CString(L"2.67"));
+  FormatThroughV(text, L"%f", 1e300);  // past 64 bits of digits
+  char expected[400];
+  std::snprintf(expected, sizeof expected, "%f", 1e300);
+  EXPECT_EQ(text, CString(std::wstring(expected, expected + std::strlen(expected))));
+  text = L"x=";
+  text.AppendFormat(L"%d", 7);
+  text.AppendFormat(L"%lf", -0.5);
+  EXPECT_EQ(text, CString(L"x=7-0.500000"));
 }
 
 // Values that test a fixed-point printer's rounding: random bit patterns; decimals k / 10^d and
