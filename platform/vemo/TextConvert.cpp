@@ -24,8 +24,7 @@ size_t GbkCharLength(unsigned char lead) { return IsGbkLead(lead) ? 2 : 1; }
 
 // The character of a lead byte and the byte after it, 0 when they are no character.
 char16_t GbkPair(unsigned char lead, unsigned char trail) {
-  if (trail < kGbkTrailFirst || trail > kGbkTrailLast) return 0;
-  return kGbkTwoByte[size_t{lead} - kGbkLeadFirst][size_t{trail} - kGbkTrailFirst];
+  return kGbkTwoByte[size_t{lead} - kGbkLeadFirst][trail];
 }
 
 wchar_t OrReplacement(char16_t character) { return character ? character : kReplacementCharacter; }
@@ -38,14 +37,18 @@ wchar_t OrReplacement(char16_t character) { return character ? character : kRepl
 template <bool kUpToZero>
 size_t DecodeGbk(const unsigned char* in, size_t size, wchar_t* out, size_t outCount) {
   // A leading run of two-byte characters (a town text is one) is decoded two bytes a step, its
-  // bounds checked once; the trail byte is read only after a lead byte.
-  const size_t pairLimit = std::min(size / 2, outCount);
-  size_t count = 0;
-  for (; count < pairLimit && IsGbkLead(in[2 * count]); ++count) {
-    const char16_t pair = GbkPair(in[2 * count], in[2 * count + 1]);
+  // bounds checked once; the trail byte is read only after a lead byte. A zero byte after it
+  // ends a field's text at once.
+  const unsigned char* const pairsEnd = in + 2 * std::min(size / 2, outCount);
+  const unsigned char* pIn = in;
+  wchar_t* pOut = out;
+  for (; pIn != pairsEnd && IsGbkLead(pIn[0]); pIn += 2) {
+    const char16_t pair = GbkPair(pIn[0], pIn[1]);
     if (!pair) break;
-    out[count] = pair;
+    *pOut++ = pair;
   }
+  size_t count = static_cast<size_t>(pOut - out);
+  if (kUpToZero && 2 * count < size && *pIn == 0) return count;
   for (size_t i = 2 * count; i < size && count < outCount; ++count) {
     const unsigned char byte = in[i++];
     if (byte < 0x80) {

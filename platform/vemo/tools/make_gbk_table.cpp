@@ -58,7 +58,7 @@ std::string Tables(IconvConverter& gbk) {
     WriteUnit(out, unit < 0 ? 0 : unit);
     out << ',';
   }
-  out << "\n};\n\nconstinit const char16_t kGbkTwoByte[kGbkLeadCount][kGbkTrailCount] = {";
+  out << "\n};\n\nconstinit const char16_t kGbkTwoByte[kGbkLeadCount][0x100] = {";
   for (int lead = kGbkLeadFirst; lead <= kGbkLeadLast; ++lead) {
     out << "\n    {";
     for (int trail = 0; trail <= 0xFF; ++trail) {
@@ -66,8 +66,7 @@ std::string Tables(IconvConverter& gbk) {
       const bool inRange = trail >= kGbkTrailFirst && trail <= kGbkTrailLast;
       if (unit == kIncomplete || unit == 0 || (!inRange && unit != kNoCharacter))
         throw std::runtime_error("a lead byte's pairs are not those of the trail range");
-      if (!inRange) continue;
-      if (trail != kGbkTrailFirst) out << ((trail - kGbkTrailFirst) % 12 ? " " : "\n     ");
+      if (trail != 0) out << (trail % 12 ? " " : "\n     ");
       WriteUnit(out, unit == kNoCharacter ? 0 : unit);
       out << ',';
     }
