@@ -32,6 +32,12 @@ struct ListParts {
   explicit operator bool() const { return model != nullptr; }
 };
 
+// The rows kept at an earlier call, of a control whose widget is still there.
+mfc::ListViewModel* KeptModelOf(HWND h) {
+  mfc::ListViewModel* model = h ? h->listModel : nullptr;
+  return model && h->widget ? model : nullptr;
+}
+
 ListParts PartsOf(HWND h) {
   if (!h || !h->widget) return {};
   if (!h->listModel) {
@@ -55,9 +61,8 @@ QTreeView* View(HWND h) {
 
 // Whether the text could be wider than its column: a text of n characters is never wider than n
 // of the font's widest glyphs, which spares measuring the many short ones.
-bool MayBeWiderThanColumn(ListParts list, int column, size_t length) {
-  return static_cast<long long>(length) * cellMetrics.widestGlyph + cellMetrics.margins >
-         list.model->ColumnWidth(column);
+bool MayBeWiderThanColumn(size_t length, int columnWidth) {
+  return static_cast<long long>(length) * cellMetrics.widestGlyph + cellMetrics.margins > columnWidth;
 }
 
 // A text and its advance in the list's font, shaped once per program: a list's texts repeat (a
@@ -91,6 +96,30 @@ void WidenToText(ListParts list, int column, std::wstring_view text) {
 }
 
 std::wstring_view TextOf(LPCTSTR text) { return text ? std::wstring_view(text) : std::wstring_view(); }
+
+// Any row anywhere, where filling's way does not serve.
+[[gnu::noinline]] int InsertAnyItem(HWND h, int nItem, LPCTSTR text) {
+  const ListParts list = PartsOf(h);
+  if (!list) return -1;
+  const std::wstring_view wide = TextOf(text);
+  // Before the first column there is none to widen.
+  if (text && MayBeWiderThanColumn(wide.size(), list.model->ColumnWidth(0)) && list.model->columnCount() > 0)
+      [[unlikely]]
+    WidenToText(list, 0, wide);
+  return list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
+}
+
+// Any text into any cell, where filling's way does not serve. Kept out of SetItemText, whose way
+// for filling then needs no registers saved.
+[[gnu::noinline]] BOOL SetAnyItemText(HWND h, int nItem, int nSubItem, LPCTSTR text) {
+  const ListParts list = PartsOf(h);
+  if (!list) return FALSE;
+  const std::wstring_view wide = TextOf(text);
+  if (!list.model->SetText(nItem, nSubItem, wide)) return FALSE;
+  if (text && MayBeWiderThanColumn(wide.size(), list.model->ExistingColumnWidth(nSubItem))) [[unlikely]]
+    WidenToText(list, nSubItem, wide);
+  return TRUE;
+}
 
 }  // namespace
 
@@ -133,23 +162,33 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
-  const ListParts list = PartsOf(m_hWnd);
-  if (!list) return -1;
-  const std::wstring_view wide = TextOf(text);
-  // Before the first column there is none to widen.
-  if (text && MayBeWiderThanColumn(list, 0, wide.size()) && list.model->columnCount() > 0) [[unlikely]]
-    WidenToText(list, 0, wide);
-  return list.model->InsertRow(nItem < 0 ? list.model->RowCount() : nItem, wide);
+  const HWND h = m_hWnd;
+  mfc::ListViewModel* model = text ? KeptModelOf(h) : nullptr;
+  // A row added at the end reaches the view only at the next announcement: its first column may
+  // as well be widened after adding it.
+  if (model && (nItem < 0 || nItem >= model->RowCount())) [[likely]] {
+    const int row = model->RowCount();
+    const size_t length = model->AppendRow(text);
+    if (length != mfc::ListViewModel::kNotSet) [[likely]] {
+      if (MayBeWiderThanColumn(length, model->ColumnWidth(0)) && model->columnCount() > 0) [[unlikely]]
+        WidenToText({h->listView, model}, 0, {text, length});
+      return row;
+    }
+  }
+  return InsertAnyItem(h, nItem, text);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
-  const ListParts list = PartsOf(m_hWnd);
-  if (!list) return FALSE;
-  const std::wstring_view wide = TextOf(text);
-  if (!list.model->SetText(nItem, nSubItem, wide)) return FALSE;
-  if (text && MayBeWiderThanColumn(list, nSubItem, wide.size())) [[unlikely]]
-    WidenToText(list, nSubItem, wide);
-  return TRUE;
+  const HWND h = m_hWnd;
+  if (mfc::ListViewModel* model = text ? KeptModelOf(h) : nullptr) [[likely]] {
+    const size_t length = model->SetNewCellText(nItem, nSubItem, text);
+    if (length != mfc::ListViewModel::kNotSet) [[likely]] {
+      if (MayBeWiderThanColumn(length, model->ExistingColumnWidth(nSubItem))) [[unlikely]]
+        WidenToText({h->listView, model}, nSubItem, {text, length});
+      return TRUE;
+    }
+  }
+  return SetAnyItemText(h, nItem, nSubItem, text);
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {

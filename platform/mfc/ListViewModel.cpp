@@ -138,7 +138,7 @@ int ListViewModel::InsertRow(int row, std::wstring_view text) {
   if (announced) {
     ++m_published;
     endInsertRows();
-  } else {
+  } else if (!m_publishScheduled) {
     SchedulePublish();
   }
   return row;
@@ -153,12 +153,12 @@ std::wstring ListViewModel::Text(int row, int column) const { return FromStored(
 
 std::u16string_view ListViewModel::CellText(int row, int column) const {
   if (row < 0 || row >= RowCount() || column < 0 || static_cast<size_t>(column) >= m_stride) return {};
-  const Cell& cell = m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)];
+  const Cell& cell = CellAt(row, column);
   return {m_texts.begin() + cell.offset, cell.length};
 }
 
 // A text no longer than the cell's stays in its place; a longer one goes to the end of the buffer.
-void ListViewModel::StoreAnywhere(Cell& cell, std::wstring_view text) {
+void ListViewModel::Store(Cell& cell, std::wstring_view text) {
   if (text.size() <= cell.length) {
     const size_t length = StoredLength(text);
     if (length <= cell.length) {
@@ -243,7 +243,6 @@ void ListViewModel::KeepColumnWidth(int column, int width) {
 }
 
 void ListViewModel::SchedulePublish() {
-  if (m_publishScheduled) return;
   m_publishScheduled = true;
   QMetaObject::invokeMethod(
       this,

@@ -7,6 +7,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -33,13 +34,35 @@ class ListViewModel final : public QAbstractTableModel {
   QString Heading(int column) const { return m_headings.value(column); }
   // Inserts a row whose first cell is text (beyond the last row: at the end); returns its position.
   int InsertRow(int row, std::wstring_view text);
-  // Sets a cell's text; false for a cell that does not exist. Inline, as filling calls it for every
-  // cell.
+  // Sets a cell's text; false for a cell that does not exist.
   bool SetText(int row, int column, std::wstring_view text) {
-    if (row < 0 || row >= m_rows || column < 0 || column >= m_headings.size()) return false;
-    Store(m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)], text);
+    if (!HasCell(row, column)) return false;
+    Store(CellAt(row, column), text);
     if (row < m_published) AnnounceText(row, column);
     return true;
+  }
+  // Filling's way, in a few instructions and no call, for nearly every text: from a terminated
+  // text, read once, below the surrogates and with room after the last text. Each returns the
+  // text's length, or kNotSet, having changed nothing, for anything else, which InsertRow and
+  // SetText take.
+  static constexpr size_t kNotSet = SIZE_MAX;
+  // Sets the text of a new cell in a row the view does not know yet.
+  size_t SetNewCellText(int row, int column, const wchar_t* text) {
+    if (!HasCell(row, column) || row < m_published) return kNotSet;
+    Cell& cell = CellAt(row, column);
+    if (cell.length != 0) return kNotSet;
+    return TakeCopied(cell, CopyToRoom(text));
+  }
+  // Adds a row at the end whose first cell is text.
+  size_t AppendRow(const wchar_t* text) {
+    if (m_cells.room() < m_stride) return kNotSet;
+    const size_t length = TakeCopied(*m_cells.end(), CopyToRoom(text));
+    if (length == kNotSet) return kNotSet;
+    std::fill_n(m_cells.end() + 1, m_stride - 1, Cell{});
+    m_cells.Append(m_stride);
+    ++m_rows;
+    if (!m_publishScheduled) SchedulePublish();
+    return length;
   }
   std::wstring Text(int row, int column) const;
   void Clear();
@@ -51,6 +74,8 @@ class ListViewModel final : public QAbstractTableModel {
   int ColumnWidth(int column) const {
     return column >= 0 && static_cast<size_t>(column) < m_widths.size() ? m_widths[static_cast<size_t>(column)] : 0;
   }
+  // The same for a column known to exist.
+  int ExistingColumnWidth(int column) const { return m_widths[static_cast<size_t>(column)]; }
   void KeepColumnWidth(int column, int width);
 
  private:
@@ -95,28 +120,37 @@ class ListViewModel final : public QAbstractTableModel {
   // The buffer is compacted once most of it, and more than this, is no cell's text any more.
   static constexpr size_t kCompactAbove = 4096;
 
-  std::u16string_view CellText(int row, int column) const;
-  // Filling stores a text below the surrogates (nearly every text) in a new cell, with room after
-  // the last text and no compaction due, in a few instructions; any other goes to StoreAnywhere.
-  void Store(Cell& cell, std::wstring_view text) {
-    if (cell.length == 0 && m_unused <= kCompactAbove && text.size() <= m_texts.room()) {
-      char16_t* out = m_texts.end();
-      size_t i = 0;
-      while (i < text.size() && static_cast<std::uint32_t>(text[i]) < 0xD800) {
-        out[i] = static_cast<char16_t>(text[i]);
-        ++i;
-      }
-      if (i == text.size()) {
-        cell = {static_cast<std::uint32_t>(m_texts.size()), static_cast<std::uint32_t>(i)};
-        m_texts.Append(i);
-        return;
-      }
-    }
-    StoreAnywhere(cell, text);
+  // One unsigned comparison each also refuses negative positions.
+  bool HasCell(int row, int column) const {
+    return static_cast<unsigned>(row) < static_cast<unsigned>(m_rows) &&
+           static_cast<size_t>(static_cast<unsigned>(column)) < static_cast<size_t>(m_headings.size());
   }
-  void StoreAnywhere(Cell& cell, std::wstring_view text);
+  Cell& CellAt(int row, int column) const {
+    return m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)];
+  }
+  std::u16string_view CellText(int row, int column) const;
+  // Copies the text into the room after the last text; returns its length, or kNotSet at a
+  // surrogate or beyond the room, or when a compaction is due.
+  size_t CopyToRoom(const wchar_t* text) {
+    if (m_unused > kCompactAbove) return kNotSet;
+    char16_t* const out = m_texts.end();
+    const size_t room = m_texts.room();
+    size_t i = 0;
+    // One comparison stops at the terminator and at the surrogates alike.
+    for (; i < room && static_cast<std::uint32_t>(text[i]) - 1 < 0xD7FF; ++i) out[i] = static_cast<char16_t>(text[i]);
+    return text[i] == 0 ? i : kNotSet;
+  }
+  // Makes the copied text the cell's.
+  size_t TakeCopied(Cell& cell, size_t length) {
+    if (length == kNotSet) return kNotSet;
+    cell = {static_cast<std::uint32_t>(m_texts.size()), static_cast<std::uint32_t>(length)};
+    m_texts.Append(length);
+    return length;
+  }
+  void Store(Cell& cell, std::wstring_view text);
   void Compact();
   void AnnounceText(int row, int column);
+  // Publishes at the next turn of the event loop; called while none is scheduled.
   void SchedulePublish();
 
   QStringList m_headings;

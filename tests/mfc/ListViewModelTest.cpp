@@ -38,6 +38,54 @@ void FillThreeByThree(mfc::ListViewModel& model) {
   }
 }
 
+// Filling's quick ways take only what they can do at once, a new cell of a row the view does not
+// know and a text below the surrogates with room for it, and leave everything else as it was.
+TEST(ListViewModel, QuickWaysRefuseWhatTheyCannotDoAndChangeNothing) {
+  const std::wstring beyondAnyRoom(5000, L'x');
+  const std::wstring astral = L"a\U00020000";
+  const std::wstring surrogate = {L'a', wchar_t(0xD800)};
+  const std::wstring privateUse = L"\uE000";
+  struct Case {
+    const char* what;
+    int row, column;
+    const wchar_t* text;
+  };
+  const Case cases[] = {{"row before the first", -1, 1, L"x"},
+                        {"row after the last", 3, 1, L"x"},
+                        {"column before the first", 1, -1, L"x"},
+                        {"column after the last", 1, 3, L"x"},
+                        {"cell already set", 1, 1, L"x"},
+                        {"row the view knows", 0, 2, L"x"},
+                        {"text beyond the room", 2, 2, beyondAnyRoom.c_str()},
+                        {"character beyond 16 bits", 2, 2, astral.c_str()},
+                        {"surrogate", 2, 2, surrogate.c_str()},
+                        {"character above the surrogates", 2, 2, privateUse.c_str()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mfc::ListViewModel model;
+    for (int column = 0; column < 3; ++column) model.InsertColumn(column, QStringLiteral("列"));
+    model.InsertRow(0, L"r0c0");
+    model.Publish();
+    model.InsertRow(1, L"r1c0");
+    model.SetText(1, 1, L"r1c1");
+    model.InsertRow(2, L"r2c0");
+    EXPECT_EQ(model.SetNewCellText(c.row, c.column, c.text), mfc::ListViewModel::kNotSet);
+    if (c.row == 2) {
+      EXPECT_EQ(model.AppendRow(c.text), mfc::ListViewModel::kNotSet);
+    }
+    ExpectCells(model, {{L"r0c0", L"", L""}, {L"r1c0", L"r1c1", L""}, {L"r2c0", L"", L""}});
+  }
+  mfc::ListViewModel model;
+  model.InsertColumn(0, QStringLiteral("列"));
+  model.InsertColumn(1, QStringLiteral("列"));
+  model.InsertRow(0, L"r0c0");
+  EXPECT_EQ(model.SetNewCellText(0, 1, L"四川"), 2u);
+  EXPECT_EQ(model.AppendRow(L""), 0u);
+  EXPECT_EQ(model.AppendRow(L"r2c0"), 4u);
+  EXPECT_EQ(model.rowCount(), 0) << "rows appended are announced later";
+  ExpectCells(model, {{L"r0c0", L"四川"}, {L"", L""}, {L"r2c0", L""}});
+}
+
 // A cell written again, with each kind of length change, leaves its neighbours as they were.
 TEST(ListViewModel, OverwrittenCellKeepsItsNeighbours) {
   struct Case {
@@ -203,16 +251,27 @@ TEST(ListViewModel, RandomEditsMatchPlainRows) {
       model.Clear();
       expected.clear();
     } else if (action < 1500 || rows == 0) {
-      const int row = below(rows + 1);
+      // Half the rows are added as the control fills: at the end, the quick way first.
+      const bool filling = action % 2 == 0;
+      const int row = filling ? rows : below(rows + 1);
       const std::wstring text = randomText();
-      ASSERT_EQ(model.InsertRow(row, text), row);
+      const size_t length = filling ? model.AppendRow(text.c_str()) : mfc::ListViewModel::kNotSet;
+      if (length == mfc::ListViewModel::kNotSet)
+        ASSERT_EQ(model.InsertRow(row, text), row);
+      else
+        ASSERT_EQ(length, text.size());
       std::vector<std::wstring> cells(static_cast<size_t>(std::max(columns, 1)));
       cells[0] = text;
       expected.insert(expected.begin() + row, cells);
     } else if (columns > 0) {
       const int row = below(rows), column = below(columns);
       const std::wstring text = randomText();
-      ASSERT_TRUE(model.SetText(row, column, text));
+      const size_t length =
+          action % 2 == 0 ? model.SetNewCellText(row, column, text.c_str()) : mfc::ListViewModel::kNotSet;
+      if (length == mfc::ListViewModel::kNotSet)
+        ASSERT_TRUE(model.SetText(row, column, text));
+      else
+        ASSERT_EQ(length, text.size());
       expected[row][column] = text;
     }
     if (step % 997 == 0 && columns > 0) ExpectCells(model, expected);

@@ -6,6 +6,7 @@
 #include <QStyleOptionHeader>
 #include <QTimer>
 #include <QTreeView>
+#include <climits>
 
 #include <mfc/WindowImpl.h>
 
@@ -86,6 +87,41 @@ TEST(ListView, RowJustAddedCanBeSelectedAtOnce) {
         EXPECT_TRUE(View(d)->selectionModel()->isRowSelected(kRows - 1, {}));
         EXPECT_EQ(ViewText(d, 0, 0), QStringLiteral("新"));
       });
+}
+
+// Cells that do not exist are refused; a text put into an empty cell of a row the view shows
+// reaches it; rows inserted beyond the end are added there; a list whose widget is gone refuses
+// everything.
+TEST(ListView, TextsGoOnlyToCellsThatExist) {
+  RunTwoTurns([](CProbeDlg& d) { Fill(List(d)); },
+              [](CProbeDlg& d) {
+                CListCtrl& list = List(d);
+                struct Cell {
+                  int row, column;
+                };
+                for (const Cell c : {Cell{-1, 1}, Cell{kRows, 1}, Cell{0, -1}, Cell{0, 2}, Cell{INT_MIN, 0}}) {
+                  EXPECT_FALSE(list.SetItemText(c.row, c.column, L"无")) << c.row << ", " << c.column;
+                  EXPECT_FALSE(list.SetItemText(c.row, c.column, nullptr)) << c.row << ", " << c.column;
+                }
+                int changes = 0;
+                QObject::connect(View(d)->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+                EXPECT_EQ(list.InsertItem(0, L"首"), 0);
+                EXPECT_TRUE(list.SetItemText(0, 1, L"新"));
+                EXPECT_EQ(changes, 1);
+                EXPECT_EQ(ViewText(d, 0, 1), QStringLiteral("新"));
+                EXPECT_EQ(list.InsertItem(kRows + 5, L"尾"), kRows + 1);
+                EXPECT_EQ(list.InsertItem(-1, L"末"), kRows + 2);
+                EXPECT_TRUE(list.SetItemText(kRows + 2, 1, L"值"));
+                EXPECT_EQ(list.GetItemText(kRows + 1, 0), CString(L"尾"));
+                EXPECT_EQ(list.GetItemText(kRows + 2, 1), CString(L"值"));
+                EXPECT_EQ(list.GetItemCount(), kRows + 3);
+                delete View(d);
+                EXPECT_FALSE(list.SetItemText(1, 1, L"无"));
+                EXPECT_FALSE(list.SetItemText(1, 1, nullptr));
+                EXPECT_EQ(list.InsertItem(-1, L"无"), -1);
+                EXPECT_EQ(list.InsertItem(0, nullptr), -1);
+                EXPECT_EQ(list.GetItemCount(), 0);
+              });
 }
 
 // A text met again, in another column or after the column narrowed, widens that column as well.
